@@ -1,0 +1,20 @@
+#pragma once
+// The one door through which every event reaches its handler: an exception
+// stops the handler, is shown in the standard error box, and never crosses
+// Qt's event loop.
+#include <QString>
+#include <functional>
+
+// "Vantrel": caption of the standard error box.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// The text the error box shows: the message with a full stop added when it
+// lacks one.
+QString ErrorBoxText(const QString& message);
+
+// Shows the standard error box (modal, error icon).
+void ShowErrorBox(const QString& message);
+
+// Runs handler; any exception it throws is shown by ShowErrorBox.
+void RunGuarded(const std::function<void()>& handler);
