@@ -1,0 +1,168 @@
+#include "Search.h"
+
+#include <limits>
+
+#include "Bitboard.h"
+
+std::uint16_t Depth = 0;
+std::uint16_t MaxDepth = 0;
+std::int32_t BaseScore = 0;
+TMove BestMove{};
+std::uint64_t SearchEntries = 0;
+
+// Every level maximises, so the value of the whole search is the largest leaf
+// anywhere in the tree, and the chosen move is the first move of the
+// outermost level whose subtree holds it. Children are explored in any order
+// and a subtree that provably cannot beat the best leaf found so far is only
+// counted. The outermost level keeps the scan order for ties.
+//
+// Scores are tracked as one running "objective": a leaf's value is the same
+// sign times the score of the outermost mover at every level, and a move
+// changes it by +delta at odd levels and -delta at even ones, delta being the
+// mover's own weight change.
+namespace {
+
+constexpr std::int32_t None = std::numeric_limits<std::int32_t>::min();
+
+struct Search {
+  int maxDepth;
+  std::int32_t best;
+  std::uint64_t entries;
+};
+
+Search S;
+
+constexpr int Sign(int level) { return (level & 1) ? 1 : -1; }
+
+// Largest sign*delta over the moves of `mover`, or None when it has no move.
+std::int32_t ExtremeGain(Bits mover, Bits occupied, const std::array<std::int32_t, 64>& w,
+                         int sign) {
+  std::int32_t extreme = None;
+  for (Bits pieces = mover; pieces;) {
+    const int from = PopLowest(pieces);
+    for (Bits targets = Targets(from, occupied); targets;) {
+      const int to = PopLowest(targets);
+      const std::int32_t gain = sign * (w[to] - w[from]);
+      if (gain > extreme) extreme = gain;
+    }
+  }
+  return extreme;
+}
+
+void Offer(std::int32_t value) {
+  if (value > S.best) S.best = value;
+}
+
+// A node at the depth limit: all its moves are leaves.
+void ValueLastLevel(int level, Bits mover, Bits other, int side, std::int32_t objective) {
+  const std::int32_t gain = ExtremeGain(mover, mover | other, Weights[side], Sign(level));
+  if (gain != None) Offer(objective + gain);
+}
+
+void Explore(int level, Bits mover, Bits other, int side, std::int32_t objective) {
+  ++S.entries;
+  if (level >= S.maxDepth) {
+    ValueLastLevel(level, mover, other, side, objective);
+    return;
+  }
+  const auto& w = Weights[side];
+  const int sign = Sign(level);
+  const Bits occupied = mover | other;
+  for (Bits pieces = mover; pieces;) {
+    const int from = PopLowest(pieces);
+    for (Bits targets = Targets(from, occupied); targets;) {
+      const int to = PopLowest(targets);
+      const std::int32_t delta = w[to] - w[from];
+      const std::int32_t after = objective + sign * delta;
+      if (delta < -1) {
+        Offer(after);
+      } else {
+        Explore(level + 1, other, mover ^ Bit(from) ^ Bit(to), side ^ 1, after);
+      }
+    }
+  }
+}
+
+struct Position {
+  Bits own = 0;
+  Bits other = 0;
+};
+
+Position ReadBoard() {
+  Position p;
+  for (int c = 1; c <= 8; ++c)
+    for (int r = 1; r <= 8; ++r) {
+      if (Board[c][r] == 1) p.own |= Bit(SquareIndex(c, r));
+      if (Board[c][r] == -1) p.other |= Bit(SquareIndex(c, r));
+    }
+  return p;
+}
+
+std::int32_t Score(const Position& p) {
+  std::int32_t score = 0;
+  for (Bits b = p.own; b;) score += Weights[0][PopLowest(b)];
+  for (Bits b = p.other; b;) score -= Weights[1][PopLowest(b)];
+  return score;
+}
+
+TMove ToMove(int from, int to) {
+  return {Byte(ColumnOf(from)), Byte(RowOf(from)), Byte(ColumnOf(to)), Byte(RowOf(to))};
+}
+
+// The last candidate move of the whole traversal sets BaseScore last: follow
+// the last move of each level, in the order that level scans the Board.
+void TraceLastBaseScore(int level, Bits mover, Bits other, int side, std::int32_t moverScore) {
+  const auto& w = Weights[side];
+  const Bits occupied = mover | other;
+  // Levels that see the Board mirrored scan it in descending square order.
+  const bool descending = side == 1;
+  int lastFrom = -1, lastTo = -1;
+  for (Bits pieces = mover; pieces;) {
+    const int from = PopLowest(pieces);
+    const Bits targets = Targets(from, occupied);
+    if (!targets) continue;
+    if (descending) {
+      if (lastFrom < 0) lastFrom = from, lastTo = std::countr_zero(targets);
+    } else {
+      lastFrom = from, lastTo = 63 - std::countl_zero(targets);
+    }
+  }
+  if (lastFrom < 0) return;
+  BaseScore = moverScore;
+  const std::int32_t delta = w[lastTo] - w[lastFrom];
+  if (level < S.maxDepth && delta >= -1)
+    TraceLastBaseScore(level + 1, other, mover ^ Bit(lastFrom) ^ Bit(lastTo), side ^ 1,
+                       -(moverScore + delta));
+}
+
+}  // namespace
+
+std::int32_t SearchMove() {
+  const Position p = ReadBoard();
+  const int level = std::uint16_t(Depth + 1);
+  const int sign = Sign(level);
+  const auto& w = Weights[0];
+  const Bits occupied = p.own | p.other;
+  const std::int32_t score = Score(p);
+
+  S = {MaxDepth, None, 1};
+  TMove best{};
+  for (Bits pieces = p.own; pieces;) {
+    const int from = PopLowest(pieces);
+    for (Bits targets = Targets(from, occupied); targets;) {
+      const int to = PopLowest(targets);
+      const std::int32_t delta = w[to] - w[from];
+      const std::int32_t after = sign * (score + delta);
+      const std::int32_t before = S.best;
+      if (level < S.maxDepth && delta >= -1)
+        Explore(level + 1, p.other, p.own ^ Bit(from) ^ Bit(to), 1, after);
+      else
+        Offer(after);
+      if (S.best > before) best = ToMove(from, to);
+    }
+  }
+  TraceLastBaseScore(level, p.own, p.other, 0, score);
+  SearchEntries += S.entries;
+  BestMove = best;
+  return S.best;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers to put test positions on the global Board.
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <set>
+#include <utility>
+
+#include "Board.h"
+
+using Cells = std::array<ShortInt, 81>;
+
+inline void ClearBoard() { std::memset(Board, 0, sizeof Board); }
+
+inline void Put(std::initializer_list<std::pair<int, int>> squares, ShortInt value) {
+  for (auto [c, r] : squares) Board[c][r] = value;
+}
+
+inline Cells Snapshot() {
+  Cells cells;
+  std::memcpy(cells.data(), Board, sizeof Board);
+  return cells;
+}
+
+using SquareSet = std::set<std::pair<int, int>>;
+
+// The position from the middle of a game used by several suites: side 1 to move.
+inline void PutMidGame() {
+  ClearBoard();
+  Put({{1, 1}, {2, 1}, {4, 1}, {4, 2}, {3, 3}, {5, 3}, {2, 4}, {3, 4}, {4, 4}, {3, 5}, {5, 6}, {7, 6}}, 1);
+  Put({{2, 3}, {4, 3}, {6, 4}, {4, 5}, {5, 5}, {7, 5}, {4, 6}, {6, 6}, {5, 7}, {5, 8}, {6, 8}, {7, 8}}, -1);
+}
