@@ -1,5 +1,6 @@
 #include "Search.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Bitboard.h"
@@ -53,16 +54,95 @@ void Offer(std::int32_t value) {
   if (value > S.best) S.best = value;
 }
 
+// Parity class of a square: jumps stay in it, a step changes the row's
+// parity (class ^ 1) or the column's (class ^ 2).
+constexpr int ClassOf(int square) { return ((square >> 3) & 1) << 1 | (square & 1); }
+
+// An upper bound on the best gain of the side about to move at the depth
+// limit, for every child of one node, without generating the child's moves:
+// a piece can only land on an empty square of its own parity class or of the
+// two next to it, and a move only frees the square it left.
+class LastLevelBound {
+ public:
+  LastLevelBound(Bits mover, Bits empty, const std::array<std::int32_t, 64>& w, int sign)
+      : w_(w), sign_(sign) {
+    // For sign +1 the gain is w[to] - w[from]: best with the heaviest empty
+    // square and the lightest piece. For sign -1 the other way round.
+    std::int32_t piece[4], landing[4];
+    for (int k = 0; k < 4; ++k) piece[k] = landing[k] = Unset;
+    for (Bits b = mover; b;) {
+      const int i = PopLowest(b);
+      Keep(piece[ClassOf(i)], -sign * w[i]);
+    }
+    for (Bits b = empty; b;) {
+      const int i = PopLowest(b);
+      Keep(landing[ClassOf(i)], sign * w[i]);
+    }
+    bound_ = Unset;
+    for (int k = 0; k < 4; ++k) {
+      nearPiece_[k] = std::max({piece[k], piece[k ^ 1], piece[k ^ 2]});
+      const std::int32_t land = std::max({landing[k], landing[k ^ 1], landing[k ^ 2]});
+      if (piece[k] != Unset && land != Unset) bound_ = std::max(bound_, piece[k] + land);
+    }
+  }
+
+  // Bound for the child in which the other side left `freed`; Unset when the
+  // mover has no piece that could move at all.
+  std::int32_t After(int freed) const {
+    const std::int32_t near = nearPiece_[ClassOf(freed)];
+    if (near == Unset) return bound_;
+    return std::max(bound_, near + sign_ * w_[freed]);
+  }
+
+  static constexpr std::int32_t Unset = std::numeric_limits<std::int32_t>::min() / 4;
+
+ private:
+  static void Keep(std::int32_t& best, std::int32_t v) { best = std::max(best, v); }
+
+  const std::array<std::int32_t, 64>& w_;
+  int sign_;
+  std::int32_t bound_;
+  std::int32_t nearPiece_[4];
+};
+
 // A node at the depth limit: all its moves are leaves.
 void ValueLastLevel(int level, Bits mover, Bits other, int side, std::int32_t objective) {
   const std::int32_t gain = ExtremeGain(mover, mover | other, Weights[side], Sign(level));
   if (gain != None) Offer(objective + gain);
 }
 
+// A node one level above the limit: its children are only counted unless
+// their bound can beat the best leaf so far.
+void ExploreAboveLast(int level, Bits mover, Bits other, int side, std::int32_t objective) {
+  const auto& w = Weights[side];
+  const int sign = Sign(level);
+  const Bits occupied = mover | other;
+  const LastLevelBound bound(other, ~occupied, Weights[side ^ 1], -sign);
+  for (Bits pieces = mover; pieces;) {
+    const int from = PopLowest(pieces);
+    for (Bits targets = Targets(from, occupied); targets;) {
+      const int to = PopLowest(targets);
+      const std::int32_t delta = w[to] - w[from];
+      const std::int32_t after = objective + sign * delta;
+      if (delta < -1) {
+        Offer(after);
+        continue;
+      }
+      ++S.entries;
+      if (after + bound.After(from) > S.best)
+        ValueLastLevel(level + 1, other, mover ^ Bit(from) ^ Bit(to), side ^ 1, after);
+    }
+  }
+}
+
 void Explore(int level, Bits mover, Bits other, int side, std::int32_t objective) {
   ++S.entries;
   if (level >= S.maxDepth) {
     ValueLastLevel(level, mover, other, side, objective);
+    return;
+  }
+  if (level + 1 == S.maxDepth) {
+    ExploreAboveLast(level, mover, other, side, objective);
     return;
   }
   const auto& w = Weights[side];

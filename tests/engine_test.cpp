@@ -246,25 +246,35 @@ void ExpectSameSearch(std::uint16_t maxDepth, const std::string& what) {
   ASSERT_EQ(fast, literal) << what << " depth " << maxDepth << " position " << position;
 }
 
-TEST(SearchEquivalence, FastSearchMatchesTheLiteralOne) {
-  PositionMaker maker(2024);
-  for (int round = 0; round < 300; ++round) {
-    std::string what;
-    switch (round % 5) {
-      case 0: maker.PlayOut(1 + round % 9), what = "early"; break;
-      case 1: maker.PlayOut(15 + round % 30), what = "middle"; break;
-      case 2: maker.PlayOut(60 + round % 80), what = "late"; break;
-      case 3: maker.Scatter(), what = "scattered"; break;
-      default: maker.Crowd(), what = "crowded"; break;
+enum class Stage { Early, Middle, Late, Scattered, Crowded };
+
+class SearchEquivalence : public ::testing::TestWithParam<Stage> {};
+
+// Sixty positions of each kind searched at depths 1-4, every tenth also at 5.
+TEST_P(SearchEquivalence, FastSearchMatchesTheLiteralOne) {
+  const Stage stage = GetParam();
+  PositionMaker maker(2024 + unsigned(stage));
+  for (int round = 0; round < 60; ++round) {
+    switch (stage) {
+      case Stage::Early: maker.PlayOut(1 + round % 9); break;
+      case Stage::Middle: maker.PlayOut(15 + round % 30); break;
+      case Stage::Late: maker.PlayOut(60 + round % 80); break;
+      case Stage::Scattered: maker.Scatter(); break;
+      case Stage::Crowded: maker.Crowd(); break;
     }
+    const std::string what = "stage " + std::to_string(int(stage)) + " round " + std::to_string(round);
     for (std::uint16_t depth = 1; depth <= 4; ++depth) ExpectSameSearch(depth, what);
-    if (round % 30 == 0) ExpectSameSearch(5, what);
+    if (round % 10 == 0) ExpectSameSearch(5, what);
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(AllStages, SearchEquivalence,
+                         ::testing::Values(Stage::Early, Stage::Middle, Stage::Late, Stage::Scattered,
+                                           Stage::Crowded));
+
 // Fewer pieces than a game ever has: the only way a side ends up with no
 // move at all, at the top level or deeper down.
-TEST(SearchEquivalence, SidesWithoutMovesMatchToo) {
+TEST(SearchWithoutMoves, MatchesTheLiteralOne) {
   const std::vector<std::string> positions = {
       // a lone piece of the side to move, walled into the bottom-left corner
       "WBB.....B.......B.......................................BBBB....",

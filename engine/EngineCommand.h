@@ -1,0 +1,10 @@
+#pragma once
+// The `vantrel-engine` command line: the computer's reply to a position, and
+// a fixed benchmark whose total of search entries is a signature of the
+// search's results.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Returns the process exit status: 0 on success, 2 on bad input.
+int RunEngineCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
