@@ -50,10 +50,10 @@ Rgb Shade(const StoneLook& look, double dx, double dy) {
   const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
   const double hx = lx, hy = ly, hz = lz + 1;                // half vector towards the eye
   const double hLen = std::sqrt(hx * hx + hy * hy + hz * hz);
-  const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hLen), look.shine);
+  const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hLen), look.shine);
   const Rgb surface = Mix(look.body, look.rim, std::clamp((r - 0.74) / 0.08, 0.0, 1.0));
   const Rgb lit = surface * (look.ambient + (1 - look.ambient) * 1.25 * diffuse);
-  return lit + Rgb{255, 255, 250} * (look.gloss * spec);
+  return lit + Rgb{255, 255, 250} * (look.gloss * specular);
 }
 
 // Fraction of the pixel (x, y) covered by the stone.

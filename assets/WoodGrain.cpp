@@ -1,5 +1,7 @@
 #include "WoodGrain.h"
 
+#include <numbers>
+
 namespace {
 
 std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
@@ -45,7 +47,7 @@ double FractalNoise(double x, double y, std::uint32_t seed, int octaves) {
 Rgb WoodAt(const WoodTone& tone, double along, double across, std::uint32_t seed) {
   // Growth lines run along the grain and wander slowly; fine pores add texture.
   const double wander = FractalNoise(along * 0.018, across * 0.06, seed, 4);
-  const double phase = across * tone.lineFreq * 2 * M_PI + wander * tone.figure;
+  const double phase = across * tone.lineFreq * 2 * std::numbers::pi + wander * tone.figure;
   const double line = std::pow(0.5 + 0.5 * std::sin(phase), 4.0);
   const double pores = FractalNoise(along * 0.35, across * 1.7, seed + 7u, 2);
   const double blotch = FractalNoise(along * 0.03, across * 0.03, seed + 13u, 3);

@@ -25,8 +25,13 @@ bool IsBlack(QRgb p) { return (p & 0xFFFFFF) == 0; }
 bool IsWhite(QRgb p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
 double Luminance(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); }
 
-quint16 U16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 U32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+// Little-endian fields of a file; 0 past its end, so a short file fails the checks.
+quint16 U16(const QByteArray& b, qsizetype at) {
+  return at >= 0 && at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
+}
+quint32 U32(const QByteArray& b, qsizetype at) {
+  return at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
+}
 
 const char* const kAllFiles[] = {"Chessb.bmp", "FigW.bmp", "FigB.bmp", "FigW_M.bmp", "FigB_M.bmp", "FigW_S.bmp",
                                  "FigB_S.bmp", "arraw.cur", "busy.cur", "no.cur", "Help.hlp"};
