@@ -1,0 +1,109 @@
+// The empty board: inlaid maple and walnut squares in a walnut frame with a
+// brass line, numbered like the status bar counts squares (column, row).
+#include "Artwork.h"
+#include "WoodGrain.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kSize = 330;
+constexpr int kMargin = 13;
+constexpr int kSquare = 38;
+
+const WoodTone kMaple{{226, 190, 138}, {196, 150, 96}, 0.16, 9.0};
+const WoodTone kWalnut{{132, 84, 46}, {92, 54, 28}, 0.19, 10.0};
+const WoodTone kFrameWood{{92, 52, 26}, {58, 30, 14}, 0.22, 7.0};
+const Rgb kBrass{214, 170, 82};
+const Rgb kNumeral{236, 206, 140};
+
+// 5x7 numerals 1..8, one string per row.
+constexpr std::array<std::array<const char*, 7>, 8> kDigits{{
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+}};
+
+Rgb FramePixel(int x, int y) {
+  const int fromLeft = x, fromTop = y, fromRight = kSize - 1 - x, fromBottom = kSize - 1 - y;
+  const int depth = std::min({fromLeft, fromTop, fromRight, fromBottom});
+  // Mitred corners: each pixel belongs to the nearest side, grain along it.
+  const bool horizontal = std::min(fromTop, fromBottom) <= std::min(fromLeft, fromRight);
+  const bool litSide = horizontal ? fromTop <= fromBottom : fromLeft <= fromRight;
+  Rgb c = horizontal ? WoodAt(kFrameWood, x, y, fromTop <= fromBottom ? 11 : 12)
+                     : WoodAt(kFrameWood, y, x, fromLeft <= fromRight ? 13 : 14);
+  c = c * (litSide ? 1.12 : 0.86);
+  switch (depth) {
+    case 0: return c * 0.45;
+    case 1: return c * (litSide ? 1.55 : 0.75);
+    case 2: return c * (litSide ? 1.30 : 0.85);
+    case 10: return c * 0.55;
+    case 11: return kBrass * (litSide ? 0.85 : 1.05);
+    case 12: return c * 0.40;
+    default: return c;
+  }
+}
+
+bool InHomeCorner(int column, int row) {
+  return (column <= 4 && row <= 3) || (column >= 5 && row >= 6);
+}
+
+Rgb SquarePixel(int column, int row, int px, int py) {
+  const bool dark = (column + row) % 2 == 0;  // (1, 1) is dark, as on a chessboard
+  const auto seed = static_cast<std::uint32_t>(column * 16 + row);
+  Rgb c = WoodAt(dark ? kWalnut : kMaple, px + 57.0 * column, py + 31.0 * row, seed);
+  if (InHomeCorner(column, row)) c = Mix(c, dark ? Rgb{130, 60, 40} : Rgb{244, 172, 124}, 0.35);
+  // A faint seam around each inlaid square.
+  if (px == 0 || py == 0) c = c * 1.05;
+  if (px == kSquare - 1 || py == kSquare - 1) c = c * 0.90;
+  return c;
+}
+
+// The frame casts a short shadow onto the squares below and right of it.
+double FrameShadow(int x, int y) {
+  const int d = std::min(x - kMargin, y - kMargin);
+  return d < 3 ? 0.80 + 0.065 * d : 1.0;
+}
+
+void DrawNumeral(QImage& image, int digit, int centreX, int centreY) {
+  const auto& rows = kDigits[digit - 1];
+  // Engraved: first the dark cut below-right of every stroke, then the strokes.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int dy = 0; dy < 7; ++dy)
+      for (int dx = 0; dx < 5; ++dx) {
+        if (rows[dy][dx] != '#') continue;
+        const int x = centreX - 2 + dx, y = centreY - 3 + dy;
+        if (pass == 0)
+          image.setPixel(x + 1, y + 1, ToQRgb(FromQRgb(image.pixel(x + 1, y + 1)) * 0.55));
+        else
+          image.setPixel(x, y, ToQRgb(kNumeral));
+      }
+}
+
+}  // namespace
+
+QImage BoardPicture() {
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const bool inSquares = x >= kMargin && x < kSize - kMargin && y >= kMargin && y < kSize - kMargin;
+      if (!inSquares) {
+        image.setPixel(x, y, ToQRgb(FramePixel(x, y)));
+        continue;
+      }
+      const int column = (x - kMargin) / kSquare + 1;
+      const int row = 8 - (y - kMargin) / kSquare;
+      const Rgb c = SquarePixel(column, row, (x - kMargin) % kSquare, (y - kMargin) % kSquare);
+      image.setPixel(x, y, ToQRgb(c * FrameShadow(x, y)));
+    }
+  for (int n = 1; n <= 8; ++n) {
+    DrawNumeral(image, n, 38 * n - 6, kSize - 7);  // columns, under the board
+    DrawNumeral(image, n, 6, 336 - 38 * n);        // rows, left of the board
+  }
+  return image;
+}

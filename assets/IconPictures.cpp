@@ -1,0 +1,56 @@
+// Small chequered boards for the window icon and the About box: a corner of
+// the game board with a few stones of each side in their home corners.
+#include "Artwork.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+
+const QColor kFrameDark(46, 26, 13), kFrame(92, 52, 26), kFrameLight(150, 98, 56), kBrass(214, 170, 82);
+const QColor kLight(226, 190, 138), kDark(132, 84, 46);
+
+void DrawStone(QPainter& p, const QRectF& square, bool white) {
+  const QRectF disc = square.adjusted(0.1, 0.1, -0.1, -0.1);
+  QRadialGradient shade(disc.center() - QPointF(disc.width() * 0.18, disc.height() * 0.2), disc.width() * 0.62);
+  shade.setColorAt(0, white ? QColor(255, 255, 250) : QColor(120, 118, 130));
+  shade.setColorAt(0.55, white ? QColor(230, 222, 204) : QColor(44, 42, 50));
+  shade.setColorAt(0.9, white ? QColor(168, 156, 134) : QColor(14, 14, 18));
+  shade.setColorAt(1, white ? QColor(110, 96, 76) : QColor(4, 4, 6));
+  p.setPen(Qt::NoPen);
+  p.setBrush(shade);
+  p.drawEllipse(disc);
+}
+
+// frame is the width of the frame on the top and left; what the squares leave
+// over goes to the bottom and right.
+QImage MiniBoard(int size, int frame, int square) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(kFrame);
+  QPainter p(&image);
+  p.setPen(Qt::NoPen);
+  p.fillRect(0, 0, size, 1, kFrameLight);
+  p.fillRect(0, 0, 1, size, kFrameLight);
+  p.fillRect(0, size - 1, size, 1, kFrameDark);
+  p.fillRect(size - 1, 0, 1, size, kFrameDark);
+  const int board = 4 * square;
+  p.fillRect(frame - 1, frame - 1, board + 2, board + 2, kBrass);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 4; ++column)
+      p.fillRect(frame + column * square, frame + row * square, square, square,
+                 (column + row) % 2 ? kDark : kLight);
+  p.setRenderHint(QPainter::Antialiasing);
+  auto squareAt = [&](int column, int row) {  // column 0 left, row 0 top
+    return QRectF(frame + column * square, frame + row * square, square, square);
+  };
+  for (auto [column, row] : {std::pair{0, 3}, {1, 3}, {0, 2}}) DrawStone(p, squareAt(column, row), true);
+  for (auto [column, row] : {std::pair{3, 0}, {2, 0}, {3, 1}}) DrawStone(p, squareAt(column, row), false);
+  p.end();
+  return image;
+}
+
+}  // namespace
+
+QImage WindowIconImage() { return MiniBoard(32, 4, 6); }
+
+QImage AboutIconImage() { return MiniBoard(33, 4, 6); }
