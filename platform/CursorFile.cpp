@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 
 namespace {
 // A cursor is a few kilobytes; anything far larger is no cursor of ours.
@@ -11,8 +10,9 @@ constexpr qint64 MaxCursorFileSize = 1 << 20;
 constexpr int DirectorySize = 6;
 constexpr int EntrySize = 16;
 
-quint16 Word(const QByteArray& data, int offset) {
-  return qFromLittleEndian<quint16>(data.constData() + offset);
+// Little-endian 16-bit field; callers have checked the size.
+int Word(const QByteArray& data, int offset) {
+  return static_cast<uchar>(data[offset]) | static_cast<uchar>(data[offset + 1]) << 8;
 }
 }  // namespace
 
