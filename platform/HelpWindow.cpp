@@ -1,0 +1,122 @@
+#include "HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "Guard.h"
+
+namespace {
+const QString TopicScheme = QStringLiteral("topic");
+
+// The help text comes from a file beside the program: it may show only what it
+// holds itself, never pull in images or style sheets from elsewhere.
+class THelpDocument : public QTextDocument {
+ public:
+  using QTextDocument::QTextDocument;
+
+ protected:
+  QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
+QPointer<THelpWindow> TheHelpWindow;
+
+THelpWindow& HelpWindowFor(QWidget* owner) {
+  if (TheHelpWindow && TheHelpWindow->parentWidget() != owner) delete TheHelpWindow;
+  if (!TheHelpWindow) {
+    TheHelpWindow = new THelpWindow(owner);
+    if (!owner)
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, TheHelpWindow, &QObject::deleteLater);
+  }
+  return *TheHelpWindow;
+}
+
+void BringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), contents_(new QListWidget), browser_(new QTextBrowser) {
+  const QString title = ApplicationTitle();
+  setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title + QStringLiteral(" Help"));
+  resize(640, 460);
+
+  browser_->setDocument(new THelpDocument(browser_));
+  browser_->setOpenLinks(false);
+  browser_->setOpenExternalLinks(false);
+  contents_->setAccessibleName(QStringLiteral("Contents"));
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(contents_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({180, 460});
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+
+  connect(contents_, &QListWidget::currentRowChanged, this, &THelpWindow::ShowTopicAt);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &THelpWindow::FollowLink);
+}
+
+void THelpWindow::SetHelp(THelpFile help) {
+  help_ = std::move(help);
+  currentContext_ = 0;
+  const QSignalBlocker blocker(contents_);
+  contents_->clear();
+  for (const THelpTopic& topic : help_.Topics) contents_->addItem(topic.Title);
+  browser_->clear();
+}
+
+void THelpWindow::ShowContents() {
+  ShowTopicAt(0);
+  contents_->setFocus();
+}
+
+void THelpWindow::ShowTopic(int context) {
+  for (size_t row = 0; row < help_.Topics.size(); ++row)
+    if (help_.Topics[row].Context == context) return ShowTopicAt(static_cast<int>(row));
+  ShowTopicAt(0);
+}
+
+void THelpWindow::ShowTopicAt(int row) {
+  if (row < 0 || row >= static_cast<int>(help_.Topics.size())) return;
+  const THelpTopic& topic = help_.Topics[row];
+  currentContext_ = topic.Context;
+  browser_->setHtml(topic.Html);
+  const QSignalBlocker blocker(contents_);
+  contents_->setCurrentRow(row);
+}
+
+// Only links between topics are followed; anything else is ignored.
+void THelpWindow::FollowLink(const QUrl& link) {
+  if (link.scheme() != TopicScheme) return;
+  bool isNumber = false;
+  const int context = link.path().toInt(&isNumber);
+  if (isNumber && help_.Find(context)) ShowTopic(context);
+}
+
+void ShowHelpContents(const QString& fileName, QWidget* owner) {
+  THelpFile help = LoadHelpFile(fileName);
+  THelpWindow& window = HelpWindowFor(owner);
+  window.SetHelp(std::move(help));
+  window.ShowContents();
+  BringToFront(window);
+}
+
+void ShowHelpTopic(const QString& fileName, int context, QWidget* owner) {
+  THelpFile help = LoadHelpFile(fileName);
+  THelpWindow& window = HelpWindowFor(owner);
+  window.SetHelp(std::move(help));
+  window.ShowTopic(context);
+  BringToFront(window);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A drawing area that may be drawn on outside paint requests. It keeps an
+// image of its current content: canvas drawing changes that image and shows
+// the changed area at once; a paint request from the window system, or
+// Repaint(), runs OnPaint to redraw it all.
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+#include "Canvas.h"
+
+class TPaintBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPaintBox(QWidget* parent = nullptr);
+
+  // All three run through RunGuarded. Coordinates are the box's own pixels;
+  // a captured pointer outside the box gives values outside it.
+  std::function<void()> OnPaint;
+  std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+  // Any mouse button.
+  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
+
+  TCanvas& Canvas() { return canvas_; }
+
+  // Runs OnPaint now and shows the result; does nothing from inside OnPaint.
+  void Repaint();
+
+  const QImage& KeptImage() const { return kept_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void RunOnPaint();
+  void Show(const QRegion& area);
+
+  QImage kept_;
+  TCanvas canvas_;
+  bool inOnPaint_ = false;
+  // Area being shown by Show(): a paint request for no more than this only
+  // copies the kept image and does not run OnPaint.
+  QRegion showing_;
+};
