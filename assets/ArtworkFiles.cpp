@@ -1,6 +1,6 @@
 // Puts every file the program reads at run time into one folder.
 #include "Artwork.h"
-#include "CursorFile.h"
+#include "CursorWriter.h"
 
 #include <QDir>
 #include <QFile>

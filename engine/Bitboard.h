@@ -62,6 +62,14 @@ inline constexpr auto Weights = [] {
   return w;
 }();
 
+// Baseline x86-64 has no popcount instruction; this avoids a library call.
+constexpr int CountBits(Bits b) {
+  b = b - ((b >> 1) & 0x5555555555555555ULL);
+  b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+  b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return int((b * 0x0101010101010101ULL) >> 56);
+}
+
 inline constexpr int PopLowest(Bits& b) {
   const int i = std::countr_zero(b);
   b &= b - 1;

@@ -62,21 +62,49 @@ constexpr int ClassOf(int square) { return ((square >> 3) & 1) << 1 | (square & 
 // limit, for every child of one node, without generating the child's moves:
 // a piece can only land on an empty square of its own parity class or of the
 // two next to it, and a move only frees the square it left.
+// The squares of each parity class by weight, heaviest first, for each side.
+constexpr auto ByWeight = [] {
+  std::array<std::array<std::array<std::int8_t, 16>, 4>, 2> order{};
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < 4; ++k) {
+      int n = 0;
+      for (int i = 0; i < 64; ++i)
+        if (ClassOf(i) == k) order[side][k][n++] = std::int8_t(i);
+      for (int a = 0; a < 16; ++a)
+        for (int b = a + 1; b < 16; ++b)
+          if (Weights[side][order[side][k][b]] > Weights[side][order[side][k][a]])
+            std::swap(order[side][k][a], order[side][k][b]);
+    }
+  return order;
+}();
+
 class LastLevelBound {
  public:
-  LastLevelBound(Bits mover, Bits empty, const std::array<std::int32_t, 64>& w, int sign)
-      : w_(w), sign_(sign) {
+  LastLevelBound(Bits mover, Bits empty, int side, int sign) : w_(Weights[side]), sign_(sign) {
     // For sign +1 the gain is w[to] - w[from]: best with the heaviest empty
     // square and the lightest piece. For sign -1 the other way round.
     std::int32_t piece[4], landing[4];
-    for (int k = 0; k < 4; ++k) piece[k] = landing[k] = Unset;
+    for (int k = 0; k < 4; ++k) {
+      piece[k] = Unset;
+      landing[k] = Unset;
+      const auto& order = ByWeight[side][k];
+      if (sign > 0) {
+        for (int n = 0; n < 16; ++n)
+          if (empty & Bit(order[n])) {
+            landing[k] = w_[order[n]];
+            break;
+          }
+      } else {
+        for (int n = 15; n >= 0; --n)
+          if (empty & Bit(order[n])) {
+            landing[k] = -w_[order[n]];
+            break;
+          }
+      }
+    }
     for (Bits b = mover; b;) {
       const int i = PopLowest(b);
-      Keep(piece[ClassOf(i)], -sign * w[i]);
-    }
-    for (Bits b = empty; b;) {
-      const int i = PopLowest(b);
-      Keep(landing[ClassOf(i)], sign * w[i]);
+      Keep(piece[ClassOf(i)], -sign * w_[i]);
     }
     bound_ = Unset;
     for (int k = 0; k < 4; ++k) {
@@ -86,8 +114,7 @@ class LastLevelBound {
     }
   }
 
-  // Bound for the child in which the other side left `freed`; Unset when the
-  // mover has no piece that could move at all.
+  // Bound for the child in which the other side left `freed`.
   std::int32_t After(int freed) const {
     const std::int32_t near = nearPiece_[ClassOf(freed)];
     if (near == Unset) return bound_;
@@ -111,25 +138,44 @@ void ValueLastLevel(int level, Bits mover, Bits other, int side, std::int32_t ob
   if (gain != None) Offer(objective + gain);
 }
 
+// Squares a side's piece can move to without losing 2 or more: index w + 1
+// holds the squares whose weight for that side is at least w.
+constexpr auto AtLeast = [] {
+  std::array<std::array<Bits, 101>, 2> at{};
+  for (int side = 0; side < 2; ++side)
+    for (int w = -1; w < 100; ++w)
+      for (int i = 0; i < 64; ++i)
+        if (Weights[side][i] >= w) at[side][w + 1] |= Bit(i);
+  return at;
+}();
+
 // A node one level above the limit: its children are only counted unless
-// their bound can beat the best leaf so far.
+// their bound can beat the best leaf so far, and whole groups of moves are
+// skipped when even their best case cannot.
 void ExploreAboveLast(int level, Bits mover, Bits other, int side, std::int32_t objective) {
   const auto& w = Weights[side];
   const int sign = Sign(level);
   const Bits occupied = mover | other;
-  const LastLevelBound bound(other, ~occupied, Weights[side ^ 1], -sign);
+  const LastLevelBound bound(other, ~occupied, side ^ 1, -sign);
   for (Bits pieces = mover; pieces;) {
     const int from = PopLowest(pieces);
-    for (Bits targets = Targets(from, occupied); targets;) {
-      const int to = PopLowest(targets);
-      const std::int32_t delta = w[to] - w[from];
-      const std::int32_t after = objective + sign * delta;
-      if (delta < -1) {
-        Offer(after);
-        continue;
-      }
-      ++S.entries;
-      if (after + bound.After(from) > S.best)
+    const Bits targets = Targets(from, occupied);
+    const Bits deeper = targets & AtLeast[side][w[from]];  // weight >= w[from] - 1
+    S.entries += CountBits(deeper);
+
+    // Leaves lose 2 or more: worth O - 2 at most for a gaining mover, and
+    // O + w[from] at most for a losing one.
+    const std::int32_t leafCeiling = sign > 0 ? objective - 2 : objective + w[from];
+    if (leafCeiling > S.best)
+      for (Bits leaves = targets & ~deeper; leaves;) Offer(objective + sign * (w[PopLowest(leaves)] - w[from]));
+
+    const std::int32_t childBound = bound.After(from);
+    const std::int32_t moveCeiling = sign > 0 ? objective + 99 - w[from] : objective + 1;
+    if (moveCeiling + childBound <= S.best) continue;
+    for (Bits children = deeper; children;) {
+      const int to = PopLowest(children);
+      const std::int32_t after = objective + sign * (w[to] - w[from]);
+      if (after + childBound > S.best)
         ValueLastLevel(level + 1, other, mover ^ Bit(from) ^ Bit(to), side ^ 1, after);
     }
   }

@@ -1,4 +1,4 @@
-#include "CursorFile.h"
+#include "CursorWriter.h"
 
 #include <QtEndian>
 
