@@ -33,10 +33,11 @@ class TCustomWinSocket : public QObject {
   ~TCustomWinSocket() override;
 
   // One non-blocking send; returns the number of bytes taken, 0 on a closed
-  // connection. Text is sent as Latin-1, one byte per character. A hard
-  // failure fires the error event (eeSend), closes the connection (disconnect
-  // event) and raises "Windows socket error ... 'send'" unless the error
-  // handler set the code to 0.
+  // connection. Text is sent as Latin-1, one byte per character. What the
+  // system cannot take at once Qt sends later, and the write event fires
+  // when it has gone out. A hard failure fires the error event (eeSend),
+  // closes the connection (disconnect event) and raises "Windows socket
+  // error ... 'send'" unless the error handler set the code to 0.
   int SendText(const QByteArray& text);
   int SendText(const QString& text);
 

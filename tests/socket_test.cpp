@@ -450,6 +450,19 @@ TEST_F(SocketTest, RefusedConnectionIsAnAsynchronousError) {
   ASSERT_TRUE(WaitFor([&] { return client.Active(); }));
 }
 
+TEST_F(SocketTest, UnknownHostIsALookupError) {
+  client.OnConnecting = [this](QObject*, TCustomWinSocket*) { log << "connecting"; };
+  client.OnError = [this](QObject*, TCustomWinSocket*, TErrorEvent event, int& code) {
+    log << QStringLiteral("error %1 %2").arg(event == TErrorEvent::eeLookup ? "lookup" : "?").arg(code);
+  };
+  client.SetHost(QStringLiteral("nosuchhost.invalid"));
+  client.SetPort(kClosedPort);
+  client.Open();
+  ASSERT_TRUE(WaitFor([&] { return log.size() == 2; }));
+  EXPECT_EQ(log, QStringList({"error lookup -2", "box:Asynchronous socket error -2."}));
+  EXPECT_FALSE(client.Active());
+}
+
 TEST_F(SocketTest, EmptyHostFailsTheActivationAfterADisconnectEvent) {
   client.OnLookup = [this](QObject*, TCustomWinSocket*) { log << "lookup"; };
   client.OnDisconnect = [this](QObject*, TCustomWinSocket*) { log << "disconnect"; };
