@@ -24,10 +24,12 @@ class TClientSocket : public TAbstractSocket {
 
   // Fired inside the activation (exceptions propagate to its caller):
   TSocketNotifyEvent OnLookup;
-  // Fired from the event loop, through RunGuarded:
+  // Fired from the event loop, through RunGuarded; fired inside Close(), a
+  // failed activation or a failed SendText, their exceptions reach that
+  // call's caller instead:
   TSocketNotifyEvent OnConnecting;  // host resolved, connection attempt starts
   TSocketNotifyEvent OnConnect;
-  TSocketNotifyEvent OnDisconnect;  // also inside Close() and a failed activation
+  TSocketNotifyEvent OnDisconnect;
   TSocketNotifyEvent OnRead;
   TSocketNotifyEvent OnWrite;
   TSocketErrorEvent OnError;

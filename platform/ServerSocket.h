@@ -26,10 +26,12 @@ class TServerSocket : public TAbstractSocket {
 
   // Fired inside the activation (exceptions propagate to its caller):
   TSocketListenEvent OnListen;
-  // Fired from the event loop, through RunGuarded. An exception raised by
-  // OnClientConnect undoes the acceptance.
+  // Fired from the event loop, through RunGuarded; fired inside a
+  // connection's Close() or a failed SendText, their exceptions reach that
+  // call's caller instead. An exception raised by OnClientConnect undoes the
+  // acceptance.
   TSocketNotifyEvent OnClientConnect;
-  TSocketNotifyEvent OnClientDisconnect;  // also inside a connection's Close()
+  TSocketNotifyEvent OnClientDisconnect;
   TSocketNotifyEvent OnClientRead;
   TSocketNotifyEvent OnClientWrite;
   TSocketErrorEvent OnClientError;
