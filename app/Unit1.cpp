@@ -1,0 +1,133 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "Guard.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int ClientWidth = 402;
+constexpr int ClientHeight = 349;
+constexpr int StatusBarHeight = 19;
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+  Form1 = this;
+  CreateComponents();
+  ConnectEvents();
+  RunGuarded([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::CreateComponents() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Vantrel   "));
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+  PaintBox1 = new TPaintBox(client);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->setGeometry(0, 0, 330, ClientHeight - StatusBarHeight);
+  setCentralWidget(client);
+
+  MainMenu1 = menuBar();
+  Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
+  Server1 = new TMenuItem(QStringLiteral("Start as Server"), this);
+  Hostu1 = new TMenuItem(QStringLiteral("Connect to Host"), this);
+  Compom1 = new TMenuItem(QStringLiteral("Play with Computer"), this);
+  Game1->addAction(Server1);
+  Game1->addAction(Hostu1);
+  Game1->addAction(Compom1);
+  Difficult1 = Game1->addMenu(QStringLiteral("level"));
+  Beginner1 = new TMenuItem(QStringLiteral("beginner "), this);
+  Advanse1 = new TMenuItem(QStringLiteral("advanced"), this);
+  Profession1 = new TMenuItem(QStringLiteral("professional"), this);
+  Difficult1->addAction(Beginner1);
+  Difficult1->addAction(Advanse1);
+  Difficult1->addAction(Profession1);
+  Beginner1->SetChecked(true);
+  Exit1 = new TMenuItem(QStringLiteral("Exit"), this);
+  Game1->addAction(Exit1);
+  Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+  TheRulezzofThisGames1 = new TMenuItem(QStringLiteral("Rulezz of this Game"), this);
+  About1 = new TMenuItem(QStringLiteral("About "), this);
+  Help1->addAction(TheRulezzofThisGames1);
+  Help1->addAction(About1);
+
+  StatusBar1 = new TStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setFixedHeight(StatusBarHeight);
+  setStatusBar(StatusBar1);
+
+  ClientSocket1 = new TClientSocket(this);
+  ClientSocket1->SetPort(1024);
+  ServerSocket1 = new TServerSocket(this);
+  ServerSocket1->SetPort(1024);
+  ClientSocket2 = new TClientSocket(this);
+  ClientSocket2->SetPort(1025);
+  ServerSocket2 = new TServerSocket(this);
+  ServerSocket2->SetPort(1025);
+
+  setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
+  move(488, 134);
+}
+
+void TForm1::ConnectEvents() {
+  Server1->OnClick = [this] { Server1Click(Server1); };
+  Hostu1->OnClick = [this] { Hostu1Click(Hostu1); };
+  Compom1->OnClick = [this] { Compom1Click(Compom1); };
+  Beginner1->OnClick = [this] { Beginner1Click(Beginner1); };
+  Advanse1->OnClick = [this] { Advanse1Click(Advanse1); };
+  Profession1->OnClick = [this] { Profession1Click(Profession1); };
+  Exit1->OnClick = [this] { Exit1Click(Exit1); };
+  TheRulezzofThisGames1->OnClick = [this] { TheRulezzofThisGames1Click(TheRulezzofThisGames1); };
+  About1->OnClick = [this] { About1Click(About1); };
+
+  PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
+  PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    PaintBox1MouseUp(PaintBox1, button, shift, x, y);
+  };
+  PaintBox1->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
+    PaintBox1MouseMove(PaintBox1, shift, x, y);
+  };
+
+  ClientSocket1->OnConnecting = [this](QObject* s, TCustomWinSocket* c) { ClientSocket1Connecting(s, c); };
+  ClientSocket1->OnConnect = [this](QObject* s, TCustomWinSocket* c) { ClientSocket1Connect(s, c); };
+  ClientSocket1->OnDisconnect = [this](QObject* s, TCustomWinSocket* c) { ClientSocket1Disconnect(s, c); };
+  ClientSocket1->OnRead = [this](QObject* s, TCustomWinSocket* c) { ClientSocket1Read(s, c); };
+  ServerSocket1->OnListen = [this](QObject* s) { ServerSocket1Listen(s); };
+  ServerSocket1->OnClientConnect = [this](QObject* s, TCustomWinSocket* c) { ServerSocket1ClientConnect(s, c); };
+  ServerSocket1->OnClientDisconnect = [this](QObject* s, TCustomWinSocket* c) {
+    ServerSocket1ClientDisconnect(s, c);
+  };
+  ServerSocket1->OnClientWrite = [this](QObject* s, TCustomWinSocket* c) { ServerSocket1ClientWrite(s, c); };
+  ServerSocket1->OnClientError = [this](QObject* s, TCustomWinSocket* c, TErrorEvent e, int& code) {
+    ServerSocket1ClientError(s, c, e, code);
+  };
+  ClientSocket2->OnRead = [this](QObject* s, TCustomWinSocket* c) { ClientSocket2Read(s, c); };
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  RunGuarded([this] { FormClose(this); });
+  event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    RunGuarded([this] { HelpKeyPressed(); });
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}

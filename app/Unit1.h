@@ -1,0 +1,88 @@
+#pragma once
+// The main window. Its handlers are defined in the folder that owns their
+// behaviour: app/ (start-up, shut-down, help, About), view/-backed painting in
+// app/, game/ (commands, local input, the computer's turn), net/ (moves over
+// the network and the connection events).
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Board.h"
+#include "ClientSocket.h"
+#include "MenuItem.h"
+#include "PaintBox.h"
+#include "ServerSocket.h"
+#include "StatusBar.h"
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  TPaintBox* PaintBox1;
+  QMenuBar* MainMenu1;
+  QMenu* Game1;
+  QMenu* Help1;
+  TMenuItem* Server1;
+  TMenuItem* Hostu1;
+  TMenuItem* Compom1;
+  TMenuItem* Exit1;
+  TMenuItem* TheRulezzofThisGames1;
+  TMenuItem* About1;
+  TStatusBar* StatusBar1;
+  TClientSocket* ClientSocket1;
+  TServerSocket* ServerSocket1;
+  TClientSocket* ClientSocket2;
+  TServerSocket* ServerSocket2;
+  QMenu* Difficult1;
+  TMenuItem* Beginner1;
+  TMenuItem* Advanse1;
+  TMenuItem* Profession1;
+
+  // app/
+  void FormCreate(QObject* Sender);
+  void FormClose(QObject* Sender);
+  void Exit1Click(QObject* Sender);
+  void TheRulezzofThisGames1Click(QObject* Sender);
+  void About1Click(QObject* Sender);
+  void PaintBox1Paint(QObject* Sender);
+
+  // game/
+  void Server1Click(QObject* Sender);
+  void Hostu1Click(QObject* Sender);
+  void Compom1Click(QObject* Sender);
+  void Beginner1Click(QObject* Sender);
+  void Advanse1Click(QObject* Sender);
+  void Profession1Click(QObject* Sender);
+  void PaintBox1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
+  void PaintBox1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void ComputerMove();
+
+  // net/
+  void SendMove(int fromColumn, int fromRow, int toColumn, int toRow);
+  void ClientSocket1Read(QObject* Sender, TCustomWinSocket* Socket);
+  void ClientSocket2Read(QObject* Sender, TCustomWinSocket* Socket);
+  void ClientSocket1Connecting(QObject* Sender, TCustomWinSocket* Socket);
+  void ClientSocket1Connect(QObject* Sender, TCustomWinSocket* Socket);
+  void ClientSocket1Disconnect(QObject* Sender, TCustomWinSocket* Socket);
+  void ServerSocket1Listen(QObject* Sender);
+  void ServerSocket1ClientConnect(QObject* Sender, TCustomWinSocket* Socket);
+  void ServerSocket1ClientDisconnect(QObject* Sender, TCustomWinSocket* Socket);
+  void ServerSocket1ClientWrite(QObject* Sender, TCustomWinSocket* Socket);
+  void ServerSocket1ClientError(QObject* Sender, TCustomWinSocket* Socket, TErrorEvent ErrorEvent,
+                                int& ErrorCode);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void HelpKeyPressed();  // F1: the help topic of context 1
+  void CreateComponents();
+  void ConnectEvents();
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,8 @@
+#include "GameState.h"
+
+Byte MyTurn = 0;
+Byte NetworkGame = 0;
+TSquare Selected{};
+ShortInt MySide = 0;
+Byte IsServer = 0;
+Byte IsClient = 0;

@@ -1,0 +1,74 @@
+#include "Rendering.h"
+
+#include "GameState.h"
+
+TBitmap* BoardImage = nullptr;
+TBitmap* BufferImage = nullptr;
+TBitmap* WhitePiece = nullptr;
+TBitmap* BlackPiece = nullptr;
+TBitmap* WhiteMask = nullptr;
+TBitmap* BlackMask = nullptr;
+TBitmap* WhiteSelected = nullptr;
+TBitmap* BlackSelected = nullptr;
+
+namespace {
+constexpr int SquareSize = 38;
+
+// A masked sprite: the mask blackens the piece's shape, the picture fills it.
+void DrawMasked(TCanvas& canvas, QPoint at, const TBitmap* mask, const TBitmap* picture) {
+  canvas.CopyMode = cmSrcAnd;
+  if (mask) canvas.Draw(at.x(), at.y(), *mask);
+  canvas.CopyMode = cmSrcPaint;
+  if (picture) canvas.Draw(at.x(), at.y(), *picture);
+  canvas.CopyMode = cmSrcCopy;
+}
+}  // namespace
+
+QPoint SquareToPixel(Byte column, Byte row) { return {38 * column - 25, 317 - 38 * row}; }
+
+void DrawPiece(Byte column, Byte row, ShortInt side) {
+  if (!BufferImage) return;
+  const QPoint at = SquareToPixel(column, row);
+  if (side == 1) DrawMasked(BufferImage->Canvas(), at, WhiteMask, WhitePiece);
+  if (side == -1) DrawMasked(BufferImage->Canvas(), at, BlackMask, BlackPiece);
+}
+
+void DrawSelection(TSquare square) {
+  if (!BufferImage) return;
+  DrawMasked(BufferImage->Canvas(), SquareToPixel(square.Column, square.Row), WhiteMask,
+             WhiteSelected);
+}
+
+void RedrawBuffer() {
+  if (!BufferImage) return;
+  if (BoardImage) BufferImage->Canvas().Draw(0, 0, *BoardImage);
+  for (Byte c = 1; c <= 8; ++c)
+    for (Byte r = 1; r <= 8; ++r) {
+      if (Board[c][r] == MySide) DrawPiece(c, r, MySide);
+      if (Board[c][r] == -MySide) DrawPiece(c, r, ShortInt(-MySide));
+    }
+  if (Selected.Column != 0 && Selected.Row != 0) DrawSelection(Selected);
+}
+
+void PaintBoard(TCanvas& window) {
+  RedrawBuffer();
+  window.Brush.Color = Qt::black;
+  window.FillRect(Rect(0, 0, 330, 330));
+  window.CopyMode = cmSrcPaint;
+  if (BufferImage) window.Draw(0, 0, *BufferImage);
+  window.CopyMode = cmSrcCopy;
+}
+
+void ShowPiece(TCanvas& window, TSquare square, const TBitmap* mask, const TBitmap* picture) {
+  DrawMasked(window, SquareToPixel(square.Column, square.Row), mask, picture);
+}
+
+void ShowEmpty(TCanvas& window, TSquare square, const TBitmap* mask) {
+  const QPoint at = SquareToPixel(square.Column, square.Row);
+  window.CopyMode = cmSrcAnd;
+  if (mask) window.Draw(at.x(), at.y(), *mask);
+  window.CopyMode = cmSrcPaint;
+  if (BoardImage)
+    window.CopyRect(Rect(at.x(), at.y(), at.x() + SquareSize, at.y() + SquareSize), BoardImage->Canvas(),
+                    Rect(at.x(), at.y(), at.x() + SquareSize, at.y() + SquareSize));
+}

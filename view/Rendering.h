@@ -1,0 +1,33 @@
+#pragma once
+// Puts the Board on the screen from pictures only: a full repaint composes
+// the position off-screen in BufferImage; square updates draw single squares
+// straight onto the window's canvas.
+#include <QPoint>
+
+#include "Bitmap.h"
+#include "Board.h"
+#include "Canvas.h"
+
+// Created by the main window at start-up and freed when it closes.
+extern TBitmap* BoardImage;
+extern TBitmap* BufferImage;
+extern TBitmap* WhitePiece;
+extern TBitmap* BlackPiece;
+extern TBitmap* WhiteMask;
+extern TBitmap* BlackMask;
+extern TBitmap* WhiteSelected;
+extern TBitmap* BlackSelected;
+
+// Top-left pixel of a square: x = 38*column - 25, y = 317 - 38*row.
+QPoint SquareToPixel(Byte column, Byte row);
+
+void DrawPiece(Byte column, Byte row, ShortInt side);  // onto BufferImage
+void DrawSelection(TSquare square);                     // onto BufferImage
+void RedrawBuffer();
+
+// The paint handler's steps on the window's canvas.
+void PaintBoard(TCanvas& window);
+
+// Window steps, run outside paint requests.
+void ShowPiece(TCanvas& window, TSquare square, const TBitmap* mask, const TBitmap* picture);
+void ShowEmpty(TCanvas& window, TSquare square, const TBitmap* mask);
