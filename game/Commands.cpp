@@ -1,8 +1,13 @@
 // The menu commands that start a game or choose the computer's strength.
+#include "Dialogs.h"
 #include "GameState.h"
 #include "Unit1.h"
 
 void TForm1::Server1Click(QObject*) {
+  // Listening: a socket that already listens stays as it is.
+  ServerSocket1->SetPort(1024);
+  ServerSocket1->Open();
+
   IsServer = 1;
   NetworkGame = 1;
   MyTurn = 1;
@@ -15,6 +20,19 @@ void TForm1::Server1Click(QObject*) {
 }
 
 void TForm1::Hostu1Click(QObject*) {
+  StatusBar1->SetPanelText(0, QStringLiteral("Connect to Server"));
+  QString address = QStringLiteral("127.0.0.1");
+  if (InputQuery(QStringLiteral("Adress"), QStringLiteral("IP"), address)) {
+    // A new main channel replaces the old one; the back channel listener
+    // stays as it is when it already listens.
+    if (ClientSocket1->Active()) ClientSocket1->Close();
+    ClientSocket1->SetHost(address);
+    ClientSocket1->Open();
+    ServerSocket2->SetPort(1025);
+    ServerSocket2->Open();
+  }
+
+  // Cancelling the address query still starts the client's game.
   IsClient = 1;
   NetworkGame = 1;
   MyTurn = 0;

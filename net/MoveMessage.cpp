@@ -1,7 +1,71 @@
 // Moves crossing the network as four digits.
+#include <QPointer>
+
 #include "GameState.h"
+#include "Guard.h"
+#include "MoveStream.h"
+#include "PartnerMove.h"
+#include "Rendering.h"
+#include "Screen.h"
 #include "Unit1.h"
 
-void TForm1::SendMove(int, int, int, int) {}
-void TForm1::ClientSocket1Read(QObject*, TCustomWinSocket*) {}
-void TForm1::ClientSocket2Read(QObject*, TCustomWinSocket*) {}
+namespace {
+
+// What a receiving connection has delivered and not yet taken as messages.
+// Bytes belong to the connection they came on: a new connection starts afresh.
+struct TReceiveChannel {
+  QPointer<TCustomWinSocket> connection;
+  TMoveStream stream;
+};
+
+TReceiveChannel MainChannel;  // ClientSocket1 on the client copy
+TReceiveChannel BackChannel;  // ClientSocket2 on the server copy
+
+void SendOnConnections(TServerSocket& server, const QByteArray& text) {
+  const int count = server.ActiveConnections();
+  for (int index = 0; index < count; ++index) server.Connections(index)->SendText(text);
+}
+
+void ShowPartnerMove(TForm1& form, const TMove& move, const QString& finalText) {
+  const TSquare from{move.FromColumn, move.FromRow};
+  const TSquare to{move.ToColumn, move.ToRow};
+  ApplyPartnerMove(move);
+  form.StatusBar1->SetPanelText(0, QStringLiteral("Получили данные"));
+  ShowPiece(form.PaintBox1->Canvas(), to, BlackMask, BlackPiece);
+  ShowEmpty(form.PaintBox1->Canvas(), from, BlackMask);
+  MyTurn = 1;
+  form.StatusBar1->SetPanelText(0, finalText);
+  Screen.SetScreenCursor(crPlayArrow);
+}
+
+// Each whole message is taken on its own: a refused one shows the error box
+// and is dropped, and the messages after it are still read in order. A
+// partial message waits in the stream for the rest.
+void ReceiveMoves(TForm1& form, TReceiveChannel& channel, TCustomWinSocket* socket, const QString& finalText) {
+  if (channel.connection != socket) {
+    channel.stream.Clear();
+    channel.connection = socket;
+  }
+  channel.stream.Append(socket->ReceiveText().toLatin1().toStdString());
+  // The stream is read afresh on every turn of the loop: an error box runs
+  // the event loop, and a read event inside it may already take messages.
+  std::string message;
+  while (channel.stream.Next(message))
+    RunGuarded([&] { ShowPartnerMove(form, TakePartnerMove(message), finalText); });
+}
+
+}  // namespace
+
+void TForm1::SendMove(int fromColumn, int fromRow, int toColumn, int toRow) {
+  const QByteArray text = QByteArray::fromStdString(MoveMessageText(fromColumn, fromRow, toColumn, toRow));
+  if (IsServer == 1) SendOnConnections(*ServerSocket1, text);
+  if (IsClient == 1) SendOnConnections(*ServerSocket2, text);
+}
+
+void TForm1::ClientSocket1Read(QObject*, TCustomWinSocket* Socket) {
+  ReceiveMoves(*this, MainChannel, Socket, QStringLiteral("Youre move, make it!"));
+}
+
+void TForm1::ClientSocket2Read(QObject*, TCustomWinSocket* Socket) {
+  ReceiveMoves(*this, BackChannel, Socket, QStringLiteral("Youre move, make it !"));
+}
