@@ -10,6 +10,7 @@
 // bytes. Header bit 3: our player moves first when it is his turn (bits 4-5
 // pick the move); bit 6: the stream gets a legal partner move instead,
 // picked by the next byte; bit 7: for this chunk, no network game.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
