@@ -1,5 +1,54 @@
 // The computer's half of a game against the computer.
+#include <cstdint>
+
+#include "ComputerTurn.h"
+#include "Evaluate.h"
 #include "GameState.h"
+#include "Rendering.h"
+#include "Screen.h"
 #include "Unit1.h"
 
-void TForm1::ComputerMove() {}
+namespace {
+// Later marks override earlier ones; with none checked the search is shallow.
+std::uint16_t LevelDepth(const TMenuItem& beginner, const TMenuItem& advanced,
+                         const TMenuItem& professional) {
+  std::uint16_t depth = 3;
+  if (beginner.Checked()) depth = 3;
+  if (advanced.Checked()) depth = 4;
+  if (professional.Checked()) depth = 5;
+  return depth;
+}
+}  // namespace
+
+void TForm1::ComputerMove() {
+  if (CheckGameEnd().Over != 0) return;
+
+  Screen.SetScreenCursor(crPlayBusy);
+  StatusBar1->SetPanelText(0, QStringLiteral("Waiting please ....i am thinking"));
+  // The search holds the event loop; the text must be on screen before it starts.
+  StatusBar1->Repaint();
+
+  const TComputerReply reply = ChooseComputerMove(LevelDepth(*Beginner1, *Advanse1, *Profession1));
+  if (!reply.Found) {
+    // Walled in: the computer passes and the Board stays as it is.
+    StatusBar1->SetPanelText(0, QStringLiteral("The computer cannot move. Your move...."));
+    MyTurn = 1;
+    Screen.SetScreenCursor(crPlayArrow);
+    return;
+  }
+  Selected = {reply.Move.FromColumn, reply.Move.FromRow};
+  const TSquare target{reply.Move.ToColumn, reply.Move.ToRow};
+
+  Board[Selected.Column][Selected.Row] = 0;
+  Board[target.Column][target.Row] = static_cast<ShortInt>(-MySide);
+
+  StatusBar1->SetPanelText(0, QStringLiteral("Your move...."));
+  StatusBar1->SetPanelText(2, QStringLiteral("Your Rating is= %1").arg(Evaluate()));
+
+  TCanvas& window = PaintBox1->Canvas();
+  ShowPiece(window, target, BlackMask, BlackPiece);
+  ShowEmpty(window, Selected, BlackMask);
+
+  MyTurn = 1;
+  Screen.SetScreenCursor(crPlayArrow);
+}

@@ -1,6 +1,96 @@
 // Mouse events on the board: the local player's moves.
+#include "Dialogs.h"
 #include "GameState.h"
+#include "Legality.h"
+#include "PixelToSquare.h"
+#include "Rendering.h"
+#include "Screen.h"
 #include "Unit1.h"
 
-void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::PaintBox1MouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
+namespace {
+// A selection counts only while its square still holds one of our pieces:
+// the legality test writes the moving side's value back onto the source
+// square, so it must never run from a square that lost its piece.
+bool HasSelection() {
+  return Selected.Column != 0 && Selected.Row != 0 && OnBoard(Selected) &&
+         Board[Selected.Column][Selected.Row] == MySide;
+}
+
+// Where a click would move the selected piece.
+bool IsTarget(TSquare square) {
+  return HasSelection() && OnBoard(square) && Board[square.Column][square.Row] == 0 &&
+         IsLegalMove(Selected.Column, Selected.Row, square.Column, square.Row);
+}
+
+void ReportOutcome(TStatusBar& statusBar, Byte outcome) {
+  switch (outcome) {
+    case 1:
+      ShowMessage(QStringLiteral("Congratulation,  You are Winner!!"));
+      statusBar.SetPanelText(0, QStringLiteral("You are Winner Today !!"));
+      break;
+    case 2:
+      ShowMessage(QStringLiteral("Unfortunately,   You are Loser..."));
+      statusBar.SetPanelText(0, QStringLiteral("You are Loser  Today..."));
+      break;
+    case 3:
+      ShowMessage(QStringLiteral("The Game ends in Draw..."));
+      statusBar.SetPanelText(0, QStringLiteral("The Game ends in Draw..."));
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
+void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+  const TSquare square = PixelToSquare(X, Y);
+  if (MyTurn != 1) return;
+  if (!OnBoard(square)) return;
+  TCanvas& window = PaintBox1->Canvas();
+  const ShortInt cell = Board[square.Column][square.Row];
+
+  if (cell == MySide && Selected == square) {
+    Selected = {0, 0};
+    ShowPiece(window, square, WhiteMask, WhitePiece);
+    return;
+  }
+  if (cell == MySide && !HasSelection()) {
+    Selected = square;
+    ShowPiece(window, square, WhiteMask, WhiteSelected);
+    return;
+  }
+  if (!IsTarget(square)) return;
+
+  Board[Selected.Column][Selected.Row] = 0;
+  Board[square.Column][square.Row] = MySide;
+  ShowPiece(window, square, WhiteMask, WhitePiece);
+  ShowEmpty(window, Selected, WhiteMask);
+
+  const TGameEnd end = CheckGameEnd();
+  if (end.Over != 0) {
+    ReportOutcome(*StatusBar1, end.Outcome);
+    MyTurn = 0;
+  }
+
+  // The turn passes on even after the last move: the peer must still see it,
+  // and the computer's turn stops by itself at a finished game.
+  if (NetworkGame == 1) {
+    SendMove(Selected.Column, Selected.Row, square.Column, square.Row);
+    Selected = {0, 0};
+    StatusBar1->SetPanelText(0, QStringLiteral("Waiting for oponent move "));
+    Screen.SetScreenCursor(crPlayBusy);
+    MyTurn = 0;
+  } else {
+    ComputerMove();
+    Selected = {0, 0};
+  }
+}
+
+void TForm1::PaintBox1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+  const TSquare square = PixelToSquare(X, Y);
+  StatusBar1->SetPanelText(1, QStringLiteral("%1  %2").arg(square.Column).arg(square.Row));
+
+  // Over the selected piece itself the arrow shows: a click there puts it down.
+  const bool refused = HasSelection() && square != Selected && !IsTarget(square);
+  Screen.SetScreenCursor(refused ? crPlayNo : crPlayArrow);
+}

@@ -4,9 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/packages.sh
 bash scripts/build.sh build
-# Until the window lands: the computer answers the opening (4, 3)->(4, 4) at
-# every level.
-for depth in 3 4 5; do
-  echo "level depth $depth:"
-  build/engine/vantrel-engine turn "$depth" "WWW.....WWW.....WWW.....WW.W.........BBB.....BBB.....BBB.....BBB"
-done
+# The game reads its pictures, cursors and help file from its working folder.
+cd build/run
+exec ./vantrel "$@"
