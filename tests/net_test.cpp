@@ -501,6 +501,11 @@ TEST_F(NetTest, CancelledAddressQueryTouchesNoSocketButStartsTheGame) {
   PutMidGame();
   Form().Hostu1->Click();
   EXPECT_EQ(Snapshot(), start);
+  // With no connection a local move goes nowhere, and nothing is reported.
+  boxes.boxes.clear();
+  Form().SendMove(4, 3, 4, 4);
+  Settle();
+  EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
 }
 
 TEST_F(NetTest, ClientConnectsAndMovesCrossBothWays) {
@@ -537,6 +542,23 @@ TEST_F(NetTest, ClientSeesTheServerLeave) {
   EXPECT_FALSE(Form().ClientSocket1->Active());
   EXPECT_TRUE(Form().ServerSocket2->Active());
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
+}
+
+TEST_F(NetTest, ConnectingAgainReplacesTheMainChannel) {
+  ServerCopy server;
+  ConnectTo(server);
+  ASSERT_FALSE(HasFatalFailure());
+  QTcpSocket* first = server.Main();
+  Form().Hostu1->Click();
+  ASSERT_TRUE(WaitFor([&] { return server.mains.size() == 2 && Panel() == QLatin1String("Connected!!"); }))
+      << Str(Panel()) << "; boxes: " << Boxes();
+  EXPECT_TRUE(WaitFor([&] { return first->state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_TRUE(Form().ServerSocket2->Active());
+  // The server's moves now come on the new main channel.
+  server.Send("4344");
+  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_EQ(boxes.boxes.size(), 1u) << Boxes();  // the address dialog
 }
 
 TEST_F(NetTest, ExitClosesTheClientsConnections) {
