@@ -41,6 +41,13 @@ THelpWindow* VisibleHelpWindow() {
 
 QPoint MiddleOf(int column, int row) { return SquareToPixel(column, row) + QPoint(19, 19); }
 
+// The pointer moved onto a label from elsewhere: Qt drops a move to where the
+// pointer already is, and an earlier test may have left it there.
+void MovePointerOnto(QWidget* label, QPoint at) {
+  QTest::mouseMove(label->window(), QPoint(2, 2));
+  QTest::mouseMove(label, at);
+}
+
 class Window : public FormFixture {};
 
 TEST_F(Window, OpensWithItsDesignedFrame) {
@@ -348,7 +355,7 @@ TEST_F(Window, TheAboutBoxHidesWhenClosedAndKeepsItsState) {
 
   Form().About1->Click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  QTest::mouseMove(box.Label1, QPoint(30, 7));
+  MovePointerOnto(box.Label1, QPoint(30, 7));
   ASSERT_EQ(box.Label1->palette().color(QPalette::WindowText), green);
   QTest::mouseClick(box.OKButton, Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
@@ -377,6 +384,7 @@ TEST_F(Window, Label1IsGreenOnlyWhileThePointerMovesInItsHotArea) {
   const QColor green(0, 255, 0);
   const QColor text = box.palette().color(QPalette::WindowText);
   ASSERT_NE(text, green);
+  MovePointerOnto(box.Label1, QPoint(0, 0));
   struct Move {
     int x, y;
     bool green;
