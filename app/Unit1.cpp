@@ -1,9 +1,12 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QVBoxLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QShortcut>
 
+#include "Artwork.h"
+#include "DesignFont.h"
 #include "Guard.h"
 
 TForm1* Form1 = nullptr;
@@ -31,9 +34,11 @@ TForm1::~TForm1() {
 void TForm1::CreateComponents() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Vantrel   "));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+  QPalette buttonFace = palette();
+  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+  setPalette(buttonFace);
 
   auto* client = new QWidget(this);
   client->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
@@ -95,6 +100,12 @@ void TForm1::ConnectEvents() {
   TheRulezzofThisGames1->OnClick = [this] { TheRulezzofThisGames1Click(TheRulezzofThisGames1); };
   About1->OnClick = [this] { About1Click(About1); };
 
+  // The help key belongs to the main window only: the About box and the help
+  // window have no help context.
+  auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  helpKey->setContext(Qt::WindowShortcut);
+  connect(helpKey, &QShortcut::activated, this, [this] { RunGuarded([this] { HelpKeyPressed(); }); });
+
   PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
   PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     PaintBox1MouseUp(PaintBox1, button, shift, x, y);
@@ -122,12 +133,4 @@ void TForm1::ConnectEvents() {
 void TForm1::closeEvent(QCloseEvent* event) {
   RunGuarded([this] { FormClose(this); });
   event->accept();
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    RunGuarded([this] { HelpKeyPressed(); });
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
 }

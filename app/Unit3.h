@@ -1,5 +1,6 @@
 #pragma once
-// The About box: a non-modal window that hides when closed.
+// The About box: a non-modal window that hides when closed and keeps its state
+// for the next showing.
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +26,14 @@ class TAboutBox : public QDialog {
   void OKButtonClick(QObject* Sender);
   void Label1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void Label1Click(QObject* Sender);
+
+ protected:
+  // Label1's mouse events reach their handlers through here.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateComponents();
+  QLabel* AddLabel(const QString& text, int left, int top, const QFont& font);
 };
 
 extern TAboutBox* AboutBox;

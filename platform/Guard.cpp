@@ -10,9 +10,12 @@ namespace {
 QString Title;
 }
 
+// The application name, not the display name: on X11 Qt appends a display
+// name to every window title that does not end in it, so the main window's
+// caption "Vantrel   " would get a dash and a second "Vantrel".
 void SetApplicationTitle(const QString& title) {
   Title = title;
-  QGuiApplication::setApplicationDisplayName(title);
+  QCoreApplication::setApplicationName(title);
 }
 
 QString ApplicationTitle() { return Title; }

@@ -3,7 +3,8 @@
 # skipping those already there. Run as root (or with sudo available).
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core)
+          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
+          fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

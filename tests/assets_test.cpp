@@ -295,6 +295,7 @@ TEST(ArtworkIcons, IconsAreOpaqueChequeredBoardsOfTheirSizes) {
         ++colours[image.pixel(x, y)];
       }
     EXPECT_GE(colours.size(), 4u);
+    EXPECT_LE(colours.size(), size == 32 ? 16u : 256u) << "a 16-colour window icon, a 256-colour About icon";
   }
 }
 

@@ -1,19 +1,530 @@
-#include "support/FormFixture.h"
+// The main window as a player meets it: start-up, its settings and menu, the
+// game commands as far as the window goes, help and shut-down.
+#include <QListWidget>
+#include <QPointer>
+#include <QScreen>
 
 #include "GameState.h"
+#include "HelpWindow.h"
+#include "Rendering.h"
+#include "support/BoardSetup.h"
+#include "support/FormFixture.h"
 
 namespace {
 
+Cells StartingPosition() {
+  const Cells before = Snapshot();
+  SetupBoard();
+  const Cells start = Snapshot();
+  std::memcpy(Board, before.data(), sizeof Board);
+  return start;
+}
+
+QStringList Captions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* action : actions) captions << action->text();
+  return captions;
+}
+
+template <class Window>
+std::vector<Window*> VisibleWindows() {
+  std::vector<Window*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) found.push_back(window);
+  return found;
+}
+
+THelpWindow* VisibleHelpWindow() {
+  const auto windows = VisibleWindows<THelpWindow>();
+  return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+QPoint MiddleOf(int column, int row) { return SquareToPixel(column, row) + QPoint(19, 19); }
+
+// The pointer moved onto a label from elsewhere: Qt drops a move to where the
+// pointer already is, and an earlier test may have left it there.
+void MovePointerOnto(QWidget* label, QPoint at) {
+  QTest::mouseMove(label->window(), QPoint(2, 2));
+  QTest::mouseMove(label, at);
+}
+
 class Window : public FormFixture {};
 
-TEST_F(Window, StartsWithNoGameAndTheStartingPosition) {
+TEST_F(Window, OpensWithItsDesignedFrame) {
+  TForm1& form = Form();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Vantrel   "));
+  EXPECT_EQ(form.pos(), QPoint(488, 134));
+  const int menuHeight = form.MainMenu1->height();
+  EXPECT_EQ(form.size(), QSize(402, 349 + menuHeight));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the frame is of fixed size";
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
+
+  EXPECT_EQ(form.PaintBox1->size(), QSize(330, 330));
+  EXPECT_EQ(form.PaintBox1->mapTo(&form, QPoint(0, 0)), QPoint(0, menuHeight));
+  EXPECT_EQ(form.StatusBar1->geometry(), QRect(0, 349 + menuHeight - 19, 402, 19));
+  for (int panel = 0; panel < TStatusBar::PanelCount; ++panel) EXPECT_TRUE(form.StatusBar1->PanelText(panel).isEmpty());
+
+  EXPECT_EQ(form.font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(form.font().pixelSize(), 11);
+  EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+  ASSERT_FALSE(form.windowIcon().isNull());
+  EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+  EXPECT_EQ(form.cursor().shape(), Qt::BitmapCursor) << "the window shows crPlayArrow";
+  EXPECT_EQ(form.PaintBox1->cursor().shape(), form.cursor().shape()) << "the board has no cursor of its own";
+}
+
+TEST_F(Window, StartsWithNoGameOnTheStartingPosition) {
   EXPECT_EQ(MyTurn, 0);
   EXPECT_EQ(NetworkGame, 0);
   EXPECT_EQ(MySide, 1);
-  EXPECT_EQ(Board[1][1], 1);
-  EXPECT_EQ(Board[8][8], -1);
-  EXPECT_EQ(Form().windowTitle(), QStringLiteral("Vantrel   "));
+  EXPECT_EQ(IsServer, 0);
+  EXPECT_EQ(IsClient, 0);
+  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(Snapshot(), StartingPosition());
+  for (int cursor : {crPlayArrow, crPlayBusy, crPlayNo}) EXPECT_TRUE(Screen.HasCursor(cursor)) << cursor;
   EXPECT_TRUE(Form().Beginner1->Checked());
+  EXPECT_FALSE(Form().Advanse1->Checked());
+  EXPECT_FALSE(Form().Profession1->Checked());
+}
+
+TEST_F(Window, ClicksBeforeAnyGameChangeNothing) {
+  Form().PaintBox1->Repaint();
+  const QImage shown = Form().PaintBox1->KeptImage().copy();
+  const Cells board = Snapshot();
+  for (const QPoint at : {MiddleOf(2, 2), MiddleOf(2, 4), MiddleOf(4, 3), MiddleOf(4, 4)}) {
+    ClickBoard(at.x(), at.y());
+    QTest::mouseMove(Form().PaintBox1, at + QPoint(3, 0));
+  }
+  EXPECT_EQ(MyTurn, 0);
+  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(Snapshot(), board);
+  EXPECT_EQ(Form().PaintBox1->KeptImage(), shown);
+}
+
+TEST_F(Window, MenuHasItsCaptionsAndNoShortcutKeys) {
+  TForm1& form = Form();
+  EXPECT_EQ(Captions(form.MainMenu1->actions()), (QStringList{"Game", "Help"}));
+  EXPECT_EQ(Captions(form.Game1->actions()),
+            (QStringList{"Start as Server", "Connect to Host", "Play with Computer", "level", "Exit"}));
+  EXPECT_EQ(Captions(form.Difficult1->actions()), (QStringList{"beginner ", "advanced", "professional"}));
+  EXPECT_EQ(Captions(form.Help1->actions()), (QStringList{"Rulezz of this Game", "About "}));
+  for (QMenu* menu : {form.Game1, form.Difficult1, form.Help1})
+    for (const QAction* action : menu->actions()) EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+}
+
+TEST_F(Window, ALevelMovesTheOneCheckMarkAndResetsNothing) {
+  TForm1& form = Form();
+  form.Compom1->Click();
+  MovePiece(4, 3, 4, 4);
+  Selected = {3, 3};
+  const Cells board = Snapshot();
+  struct Choice {
+    TMenuItem* item;
+    bool beginner, advanced, professional;
+  };
+  const Choice choices[] = {{form.Advanse1, false, true, false},     {form.Profession1, false, false, true},
+                            {form.Profession1, false, false, true},  {form.Beginner1, true, false, false},
+                            {form.Beginner1, true, false, false},    {form.Advanse1, false, true, false}};
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.item->text().toStdString());
+    choice.item->Click();
+    EXPECT_EQ(form.Beginner1->Checked(), choice.beginner);
+    EXPECT_EQ(form.Advanse1->Checked(), choice.advanced);
+    EXPECT_EQ(form.Profession1->Checked(), choice.professional);
+    for (TMenuItem* item : {form.Beginner1, form.Advanse1, form.Profession1})
+      EXPECT_EQ(item->isChecked(), item->Checked()) << "the menu shows the mark it holds";
+    EXPECT_EQ(Snapshot(), board);
+    EXPECT_EQ(Selected, (TSquare{3, 3}));
+    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(NetworkGame, 0);
+  }
+}
+
+TEST_F(Window, PlayWithComputerResetsTheBoardAndShowsItAtOnce) {
+  TPaintBox& box = *Form().PaintBox1;
+  box.Repaint();
+  const QImage start = box.KeptImage().copy();
+  MovePiece(4, 3, 4, 4);
+  Selected = {2, 2};
+  MyTurn = 0;
+  NetworkGame = 1;
+  IsServer = 1;
+  IsClient = 1;
+  box.Repaint();
+  ASSERT_NE(box.KeptImage(), start);
+
+  Form().Compom1->Click();
+  EXPECT_EQ(box.KeptImage(), start) << "shown without waiting for the event loop";
+  EXPECT_EQ(Snapshot(), StartingPosition());
+  EXPECT_EQ(MyTurn, 1);
+  EXPECT_EQ(MySide, 1);
+  EXPECT_EQ(NetworkGame, 0);
+  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(IsServer, 1) << "the roles are kept";
+  EXPECT_EQ(IsClient, 1);
+}
+
+// The socket halves of these commands are tested with the connections; here
+// the address query is cancelled, which still starts the client's game.
+TEST_F(Window, NetworkCommandsStartTheirGameAndShowTheStartingPosition) {
+  struct Command {
+    TMenuItem* item;
+    const Byte* role;
+    Byte turn;
+  };
+  const Command commands[] = {{Form().Server1, &IsServer, 1}, {Form().Hostu1, &IsClient, 0}};
+  TPaintBox& box = *Form().PaintBox1;
+  box.Repaint();
+  const QImage start = box.KeptImage().copy();
+  for (const Command& command : commands) {
+    SCOPED_TRACE(command.item->text().toStdString());
+    ModalWatcher watcher;
+    MovePiece(4, 3, 4, 4);
+    Selected = {1, 1};
+    MySide = 0;
+    MyTurn = 1 - command.turn;
+    box.Repaint();
+    ASSERT_NE(box.KeptImage(), start);
+
+    command.item->Click();
+    for (const auto& b : watcher.boxes) EXPECT_TRUE(b.input) << b.text.toStdString();
+    EXPECT_EQ(*command.role, 1);
+    EXPECT_EQ(NetworkGame, 1);
+    EXPECT_EQ(MyTurn, command.turn);
+    EXPECT_EQ(MySide, 1);
+    EXPECT_EQ(Selected, (TSquare{0, 0}));
+    EXPECT_EQ(Snapshot(), StartingPosition());
+    EXPECT_EQ(box.KeptImage(), start);
+  }
+}
+
+TEST_F(Window, ExitClosesTheWindowAndFreesThePictures) {
+  Form().Exit1->Click();
+  EXPECT_FALSE(Form().isVisible());
+  for (TBitmap* picture :
+       {BoardImage, BlackPiece, WhitePiece, BlackMask, WhiteMask, BlackSelected, WhiteSelected, BufferImage})
+    EXPECT_EQ(picture, nullptr);
+}
+
+TEST_F(Window, ClosingTheWindowEndsTheRunWhateverElseIsOpen) {
+  Form().About1->Click();
+  Form().TheRulezzofThisGames1->Click();
+  ASSERT_TRUE(About().isVisible());
+  ASSERT_NE(VisibleHelpWindow(), nullptr);
+  bool timedOut = false;
+  QTimer::singleShot(0, &Form(), [this] { Form().close(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QApplication::exit(1);
+  });
+  guard.start(5000);
+  QApplication::exec();
+  EXPECT_FALSE(timedOut) << "the event loop went on after the main window closed";
+  EXPECT_EQ(BoardImage, nullptr);
+}
+
+// Help
+
+TEST_F(Window, RulezzOpensTheHelpContentsBesideTheWindow) {
+  Form().TheRulezzofThisGames1->Click();
+  THelpWindow* help = VisibleHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), &Form());
+  EXPECT_EQ(help->ContentsList()->currentRow(), 0);
+  EXPECT_GT(help->ContentsList()->count(), 1);
+  EXPECT_TRUE(Form().isEnabled()) << "help is not modal";
+}
+
+TEST_F(Window, HelpKeyOnTheMainWindowShowsTopicOne) {
+  Form().TheRulezzofThisGames1->Click();
+  THelpWindow* help = VisibleHelpWindow();
+  ASSERT_NE(help, nullptr);
+  help->ShowTopic(2);
+  ASSERT_EQ(help->CurrentContext(), 2);
+
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  QTest::keyClick(&Form(), Qt::Key_F1);
+  EXPECT_EQ(VisibleHelpWindow(), help);
+  EXPECT_EQ(help->CurrentContext(), 1);
+}
+
+TEST_F(Window, HelpKeyOnTheAboutBoxDoesNothing) {
+  Form().About1->Click();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&About()));
+  QTest::keyClick(&About(), Qt::Key_F1);
+  QTest::keyClick(About().OKButton, Qt::Key_F1);
+  EXPECT_EQ(VisibleHelpWindow(), nullptr);
+}
+
+// About box
+
+TEST_F(Window, AboutBoxIsLaidOutAsDesigned) {
+  TAboutBox& box = About();
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
+  EXPECT_EQ(box.size(), QSize(298, 213));
+  EXPECT_EQ(box.minimumSize(), box.maximumSize());
+  EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_LE((box.geometry().center() - screen.center()).manhattanLength(), 2) << "centred on the screen";
+  EXPECT_EQ(box.font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(box.font().pixelSize(), 11);
+
+  EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 281, 161));
+  EXPECT_EQ(box.Panel1->frameShape(), QFrame::Box);
+  EXPECT_EQ(box.Panel1->frameShadow(), QFrame::Sunken) << "lowered outside, raised inside";
+  EXPECT_EQ(box.Panel1->lineWidth(), 1);
+  EXPECT_EQ(box.Panel1->midLineWidth(), 0);
+
+  EXPECT_EQ(box.ProgramIcon->geometry(), QRect(8, 8, 65, 65));
+  EXPECT_TRUE(box.ProgramIcon->hasScaledContents());
+  EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(33, 33));
+
+  struct Place {
+    QLabel* label;
+    QPoint at;
+    QString text;
+  };
+  const Place places[] = {{box.ProductName, {120, 16}, "Vantrel"},
+                          {box.Version, {176, 64}, "Version      1.01 beta"},
+                          {box.Credit, {8, 80}, box.Credit->text()},
+                          {box.Comments, {8, 104}, " design for  Windows 95/98"},
+                          {box.Label1, {104, 128}, box.Label1->text()},
+                          {box.Label2, {80, 40}, "For those who is no afraid to lose"}};
+  const QRect inside = box.Panel1->contentsRect();
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.text.toStdString());
+    EXPECT_EQ(place.label->parentWidget(), box.Panel1);
+    EXPECT_EQ(place.label->text(), place.text);
+    EXPECT_EQ(place.label->y(), place.at.y());
+    // A wider stand-in font may move a label left, never right.
+    EXPECT_LE(place.label->x(), place.at.x());
+    EXPECT_GE(place.label->x(), place.at.x() - 16);
+    EXPECT_TRUE(inside.contains(place.label->geometry())) << "the whole text shows";
+    if (!place.label->wordWrap()) {
+      EXPECT_LE(place.label->sizeHint().width(), place.label->width());
+    }
+  }
+  EXPECT_FALSE(box.Credit->text().trimmed().isEmpty());
+  EXPECT_TRUE(box.Comments->wordWrap());
+
+  EXPECT_EQ(box.ProductName->font().family(), QStringLiteral("Times New Roman"));
+  EXPECT_EQ(box.ProductName->font().pixelSize(), 23);
+  EXPECT_EQ(box.ProductName->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(box.Label2->font().family(), QStringLiteral("Comic Sans MS"));
+  EXPECT_EQ(box.Label2->font().pixelSize(), 11);
+  EXPECT_EQ(box.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  EXPECT_EQ(box.Label1->geometry(), QRect(104, 128, 60, 13));
+  EXPECT_TRUE(box.Label1->text().startsWith(QStringLiteral("mail to ")));
+  EXPECT_GT(box.Label1->text().size(), 8) << "a contact name follows";
+  EXPECT_EQ(box.Label1->cursor().shape(), Qt::PointingHandCursor);
+
+  EXPECT_EQ(box.OKButton->parentWidget(), &box);
+  EXPECT_EQ(box.OKButton->geometry(), QRect(111, 180, 75, 25));
+  EXPECT_EQ(box.OKButton->text(), QStringLiteral("OK"));
+  EXPECT_TRUE(box.OKButton->isDefault());
+}
+
+TEST_F(Window, AboutShowsOneBoxInFrontWithoutBlockingTheGame) {
+  Form().About1->Click();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&About()));
+  EXPECT_FALSE(About().isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Form().Compom1->Click();
+  EXPECT_EQ(MyTurn, 1) << "the main window stays usable";
+  EXPECT_TRUE(About().isVisible());
+
+  Form().About1->Click();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&About())) << "in front again";
+  EXPECT_EQ(VisibleWindows<TAboutBox>().size(), 1u);
+}
+
+TEST_F(Window, TheAboutBoxHidesWhenClosedAndKeepsItsState) {
+  TAboutBox& box = About();
+  const QPointer<TAboutBox> alive(&box);
+  const QColor green(0, 255, 0);
+
+  Form().About1->Click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  MovePointerOnto(box.Label1, QPoint(30, 7));
+  ASSERT_EQ(box.Label1->palette().color(QPalette::WindowText), green);
+  QTest::mouseClick(box.OKButton, Qt::LeftButton);
+  EXPECT_FALSE(box.isVisible());
+  ASSERT_TRUE(alive);
+
+  Form().About1->Click();
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), green) << "state kept";
+
+  box.close();  // the close box
+  EXPECT_FALSE(box.isVisible());
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(Form().isVisible());
+
+  Form().About1->Click();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  QTest::keyClick(&box, Qt::Key_Return);
+  EXPECT_FALSE(box.isVisible()) << "Enter presses the default button";
+  EXPECT_TRUE(alive);
+}
+
+TEST_F(Window, Label1IsGreenOnlyWhileThePointerMovesInItsHotArea) {
+  TAboutBox& box = About();
+  Form().About1->Click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const QColor green(0, 255, 0);
+  const QColor text = box.palette().color(QPalette::WindowText);
+  ASSERT_NE(text, green);
+  MovePointerOnto(box.Label1, QPoint(0, 0));
+  struct Move {
+    int x, y;
+    bool green;
+  };
+  const Move moves[] = {{30, 7, true},  {2, 2, false},   {10, 5, true},  {9, 5, false},  {50, 10, true},
+                        {51, 10, false}, {50, 11, false}, {10, 4, false}, {10, 10, true}, {59, 12, false},
+                        {30, 8, true},  {30, 12, false}};
+  for (const Move& move : moves) {
+    SCOPED_TRACE(testing::Message() << "at " << move.x << "," << move.y);
+    QTest::mouseMove(box.Label1, QPoint(move.x, move.y));
+    EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), move.green ? green : text);
+  }
+
+  // Leaving straight from the hot area: no move over the label, no change.
+  QTest::mouseMove(box.Label1, QPoint(20, 6));
+  QTest::mouseMove(&box, QPoint(20, 195));
+  EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), green);
+
+  // A click does nothing.
+  QTest::mouseClick(box.Label1, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(VisibleHelpWindow(), nullptr);
+}
+
+// Start-up with files missing or broken
+
+class StartUp : public FormFixture {
+ protected:
+  void SetUp() override {}
+};
+
+// The pictures in the order start-up loads them.
+std::vector<TBitmap*> LoadedInOrder() {
+  return {BoardImage, WhitePiece, BlackPiece, WhiteMask, BlackMask, WhiteSelected, BlackSelected};
+}
+const QStringList PictureFiles = {"Chessb.bmp", "FigW.bmp",   "FigB.bmp",  "FigW_M.bmp",
+                                  "FigB_M.bmp", "FigW_S.bmp", "FigB_S.bmp"};
+
+// What start-up leaves when loading the picture at index `failed` raised.
+void ExpectStartStoppedAtPicture(int failed) {
+  const auto pictures = LoadedInOrder();
+  for (int i = 0; i < int(pictures.size()); ++i) {
+    ASSERT_NE(pictures[i], nullptr);
+    EXPECT_EQ(pictures[i]->Empty(), i >= failed) << PictureFiles[i].toStdString();
+  }
+  ASSERT_NE(BufferImage, nullptr);
+  EXPECT_EQ(BufferImage->Width(), 330);
+  EXPECT_EQ(BufferImage->Height(), 330);
+  EXPECT_EQ(Snapshot(), Cells{}) << "the Board was not set up";
+  EXPECT_EQ(MySide, 0);
+  EXPECT_EQ(MyTurn, 0);
+}
+
+class MissingPicture : public StartUp, public testing::WithParamInterface<int> {};
+
+TEST_P(MissingPicture, IsReportedAndTheWindowOpensAllTheSame) {
+  const QString file = PictureFiles[GetParam()];
+  ModalWatcher watcher;
+  Start({file});
+  ASSERT_EQ(watcher.boxes.size(), 1u) << watcher.Texts().join("|").toStdString();
+  EXPECT_EQ(watcher.boxes[0].title, QStringLiteral("Vantrel"));
+  EXPECT_EQ(watcher.boxes[0].text, QStringLiteral("Cannot open file ") + file + QStringLiteral("."));
+  EXPECT_EQ(watcher.boxes[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(Form().isVisible());
+  ExpectStartStoppedAtPicture(GetParam());
+
+  Form().Compom1->Click();
+  EXPECT_EQ(Snapshot(), StartingPosition());
+  EXPECT_EQ(MySide, 1);
+  EXPECT_EQ(MyTurn, 1);
+  EXPECT_EQ(watcher.boxes.size(), 1u) << "drawing with missing pictures raises nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, MissingPicture, testing::Range(0, 7), [](const auto& info) {
+  return PictureFiles[info.param].section('.', 0, 0).toStdString();
+});
+
+TEST_F(StartUp, AnInvalidBitmapIsReported) {
+  struct Damage {
+    const char* name;
+    std::function<QByteArray(const QByteArray&)> change;
+  };
+  const Damage damages[] = {{"not a picture", [](const QByteArray&) { return QByteArray("no picture here"); }},
+                            {"truncated", [](const QByteArray& bmp) { return bmp.left(40); }},
+                            {"empty", [](const QByteArray&) { return QByteArray(); }}};
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    ModalWatcher watcher;
+    Start({}, [&](const QString& folder) {
+      QFile file(QDir(folder).filePath("FigW_M.bmp"));
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      const QByteArray damaged = damage.change(file.readAll());
+      file.resize(0);
+      file.seek(0);
+      file.write(damaged);
+    });
+    ASSERT_EQ(watcher.boxes.size(), 1u) << watcher.Texts().join("|").toStdString();
+    EXPECT_EQ(watcher.boxes[0].title, QStringLiteral("Vantrel"));
+    EXPECT_EQ(watcher.boxes[0].text, QStringLiteral("Bitmap image is not valid."));
+    EXPECT_EQ(watcher.boxes[0].icon, QMessageBox::Critical);
+    ExpectStartStoppedAtPicture(3);
+    TearDown();
+  }
+}
+
+TEST_F(StartUp, AMissingCursorShowsTheStandardArrowUnreported) {
+  struct Case {
+    const char* file;
+    int index;
+  };
+  for (const Case& c : {Case{"arraw.cur", crPlayArrow}, Case{"busy.cur", crPlayBusy}, Case{"no.cur", crPlayNo}}) {
+    SCOPED_TRACE(c.file);
+    ModalWatcher watcher;
+    Start({c.file});
+    EXPECT_TRUE(watcher.boxes.empty());
+    for (int index : {crPlayArrow, crPlayBusy, crPlayNo}) EXPECT_EQ(Screen.HasCursor(index), index != c.index);
+    EXPECT_EQ(Screen.CursorFor(c.index).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Form().cursor().shape(), c.index == crPlayArrow ? Qt::ArrowCursor : Qt::BitmapCursor);
+    EXPECT_EQ(Snapshot(), StartingPosition()) << "start-up went on";
+    EXPECT_EQ(MySide, 1);
+    TearDown();
+  }
+}
+
+TEST_F(StartUp, AMissingHelpFileIsReportedWhenHelpIsAskedFor) {
+  ModalWatcher watcher;
+  Start({"Help.hlp"});
+  EXPECT_TRUE(watcher.boxes.empty());
+  Form().TheRulezzofThisGames1->Click();
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  QTest::keyClick(&Form(), Qt::Key_F1);
+  ASSERT_EQ(watcher.boxes.size(), 2u);
+  for (const auto& box : watcher.boxes) {
+    EXPECT_EQ(box.title, QStringLiteral("Vantrel"));
+    EXPECT_EQ(box.text, QStringLiteral("Cannot open file Help.hlp."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+  }
+  EXPECT_EQ(VisibleHelpWindow(), nullptr);
+  EXPECT_TRUE(Form().isVisible());
 }
 
 }  // namespace

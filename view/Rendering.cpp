@@ -41,7 +41,16 @@ void DrawSelection(TSquare square) {
 
 void RedrawBuffer() {
   if (!BufferImage) return;
-  if (BoardImage) BufferImage->Canvas().Draw(0, 0, *BoardImage);
+  TCanvas& buffer = BufferImage->Canvas();
+  if (BoardImage && !BoardImage->Empty()) {
+    buffer.Draw(0, 0, *BoardImage);
+  } else {
+    // No board picture: start from plain white, so that pieces of an earlier
+    // position do not linger under the new one.
+    buffer.Brush.Color = Qt::white;
+    buffer.Pen.Color = Qt::white;
+    buffer.FillRect(Rect(0, 0, BufferImage->Width(), BufferImage->Height()));
+  }
   for (Byte c = 1; c <= 8; ++c)
     for (Byte r = 1; r <= 8; ++r) {
       if (Board[c][r] == MySide) DrawPiece(c, r, MySide);

@@ -12,13 +12,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include "GameState.h"
 #include "Guard.h"
+#include "Screen.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -33,6 +36,7 @@ class ModalWatcher {
     QString label;  // input dialogs: the prompt
     QString value;  // input dialogs: the pre-filled text
     bool input = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;  // message boxes
   };
 
   ModalWatcher() {
@@ -58,6 +62,7 @@ class ModalWatcher {
     box.title = modal->windowTitle();
     if (auto* message = qobject_cast<QMessageBox*>(modal)) {
       box.text = message->text();
+      box.icon = message->icon();
       boxes.push_back(box);
       message->done(QMessageBox::Ok);
       return;
@@ -87,15 +92,18 @@ class ModalWatcher {
 inline QString RunDir() { return QStringLiteral(VANTREL_RUN_DIR); }
 
 // A test folder with copies of the program's files, less those named, as the
-// current directory while the fixture lives.
+// current directory while the fixture lives. `prepare` may then change the
+// copies (it gets the folder's path).
 class RunFolder {
  public:
-  explicit RunFolder(const QStringList& leaveOut = {}) {
+  explicit RunFolder(const QStringList& leaveOut = {},
+                     const std::function<void(const QString&)>& prepare = {}) {
     const QDir source(RunDir());
     for (const QString& name : source.entryList(QDir::Files)) {
       if (leaveOut.contains(name) || name == QLatin1String("vantrel")) continue;
       QFile::copy(source.filePath(name), QDir(dir_.path()).filePath(name));
     }
+    if (prepare) prepare(dir_.path());
     previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
   }
@@ -107,12 +115,25 @@ class RunFolder {
   QString previous_;
 };
 
+// The game's globals as a fresh process has them, before the window is made.
+inline void ResetProgramState() {
+  std::memset(Board, 0, sizeof Board);
+  MyTurn = 0;
+  NetworkGame = 0;
+  Selected = {0, 0};
+  MySide = 0;
+  IsServer = 0;
+  IsClient = 0;
+  Screen.SetScreenCursor(crDefault);
+}
+
 // The program as main() starts it, in a folder of its files.
 class FormFixture : public ::testing::Test {
  protected:
-  void Start(const QStringList& leaveOut = {}) {
+  void Start(const QStringList& leaveOut = {}, const std::function<void(const QString&)>& prepare = {}) {
     SetApplicationTitle(QStringLiteral("Vantrel"));
-    folder_ = std::make_unique<RunFolder>(leaveOut);
+    ResetProgramState();
+    folder_ = std::make_unique<RunFolder>(leaveOut, prepare);
     form_ = std::make_unique<TForm1>();
     about_ = std::make_unique<TAboutBox>();
     about_->hide();
