@@ -101,12 +101,6 @@ QImage SquareOf(const QImage& image, int column, int row) {
 
 class NetTest : public FormFixture {
  protected:
-  void SetUp() override {
-    FormFixture::SetUp();
-    MyTurn = 0;
-    Selected = {0, 0};
-    Screen.SetScreenCursor(crDefault);
-  }
   QString Panel() { return Form().StatusBar1->PanelText(0); }
   std::string Boxes() const { return Str(boxes.Texts().join(QStringLiteral(" | "))); }
 
