@@ -16,6 +16,7 @@ namespace {
 struct TReceiveChannel {
   QPointer<TCustomWinSocket> connection;
   TMoveStream stream;
+  int refusalBoxes = 0;  // shown since the last accepted move
 };
 
 TReceiveChannel MainChannel;  // ClientSocket1 on the client copy
@@ -38,20 +39,44 @@ void ShowPartnerMove(TForm1& form, const TMove& move, const QString& finalText) 
   Screen.SetScreenCursor(crPlayArrow);
 }
 
-// Each whole message is taken on its own: a refused one shows the error box
-// and is dropped, and the messages after it are still read in order. A
-// partial message waits in the stream for the rest.
+// What a partner that keeps sending refused messages can cost the player:
+// one error box per read, never two open at once (a box runs the event loop,
+// so boxes would otherwise stack up in nested loops without end), and no more
+// than this many between two accepted moves.
+constexpr int MaxRefusalBoxes = 20;
+bool ShowingRefusal = false;
+
+void Refuse(TReceiveChannel& channel, const QString& refusal) {
+  if (ShowingRefusal || channel.refusalBoxes >= MaxRefusalBoxes) return;
+  ++channel.refusalBoxes;
+  ShowingRefusal = true;
+  struct Reset {
+    ~Reset() { ShowingRefusal = false; }
+  } reset;
+  ShowErrorBox(refusal);
+}
+
+// Each whole message is taken on its own: a refused one is dropped and the
+// messages after it are still read in order; the first refusal of the read is
+// reported once all are taken. A partial message waits for the rest.
 void ReceiveMoves(TForm1& form, TReceiveChannel& channel, TCustomWinSocket* socket, const QString& finalText) {
   if (channel.connection != socket) {
     channel.stream.Clear();
     channel.connection = socket;
+    channel.refusalBoxes = 0;
   }
   channel.stream.Append(socket->ReceiveText().toLatin1().toStdString());
-  // The stream is read afresh on every turn of the loop: an error box runs
-  // the event loop, and a read event inside it may already take messages.
+  QString refusal;
   std::string message;
-  while (channel.stream.Next(message))
-    RunGuarded([&] { ShowPartnerMove(form, TakePartnerMove(message), finalText); });
+  while (channel.stream.Next(message)) {
+    try {
+      ShowPartnerMove(form, TakePartnerMove(message), finalText);
+      channel.refusalBoxes = 0;
+    } catch (const std::exception& refused) {
+      if (refusal.isEmpty()) refusal = QString::fromUtf8(refused.what());
+    }
+  }
+  if (!refusal.isEmpty()) Refuse(channel, refusal);
 }
 
 }  // namespace

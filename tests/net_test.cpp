@@ -2,6 +2,7 @@
 // written here, on loopback and the game's fixed ports 1024 and 1025. Every
 // wait is bounded; a busy port fails the test with a message instead of
 // hanging it.
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cctype>
@@ -428,6 +429,56 @@ TEST_F(NetTest, RefusedMessagesChangeNothingAndTheGameGoesOn) {
   ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
   EXPECT_EQ(Board[5][5], -1);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
+}
+
+// A partner sending garbage without pause while the player takes his time
+// closing the error box: one box per read, never two open at once, at most
+// twenty before the next accepted move, and the game goes on afterwards.
+TEST_F(NetTest, FloodOfRefusedMessagesOpensOneBoxAtATime) {
+  ClientCopy client(QHostAddress::LocalHost);
+  ServerWaitingForPartner(client);
+  ASSERT_FALSE(HasFatalFailure());
+  const Cells before = Snapshot();
+
+  // Unlike the watcher, this player takes a while to close each box.
+  QTimer slowPlayer;
+  int mostOpen = 0, closed = 0;
+  QElapsedTimer openFor;
+  slowPlayer.setInterval(5);
+  QObject::connect(&slowPlayer, &QTimer::timeout, [&] {
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++open;
+    mostOpen = std::max(mostOpen, open);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (!openFor.isValid()) openFor.start();
+    if (openFor.elapsed() < 150) {
+      client.Send(QByteArray(40, 'x'));  // the partner goes on while the box is open
+      return;
+    }
+    openFor.invalidate();
+    ++closed;
+    box->done(QMessageBox::Ok);
+  });
+  boxes.Stop();
+  slowPlayer.start();
+
+  for (int burst = 0; burst < 30; ++burst) {
+    client.Send(QByteArray(400, 'x'));
+    QTest::qWait(20);
+  }
+  ASSERT_TRUE(WaitFor([&] { return closed >= 1 && !QApplication::activeModalWidget(); }));
+  Settle();
+  EXPECT_EQ(mostOpen, 1);
+  EXPECT_GE(closed, 2);
+  EXPECT_LE(closed, 20);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(MyTurn, 0);
+
+  client.Send("4344");
+  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; }));
+  EXPECT_EQ(Board[5][5], -1);
 }
 
 // --- Partners coming and going ----------------------------------------------

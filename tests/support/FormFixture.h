@@ -48,6 +48,9 @@ class ModalWatcher {
   std::optional<QString> answer;
   std::vector<Box> boxes;
 
+  // Leaves the boxes to the test from now on.
+  void Stop() { timer_.stop(); }
+
   QStringList Texts() const {
     QStringList texts;
     for (const auto& b : boxes) texts << b.text;
