@@ -60,6 +60,7 @@ class TForm1 : public QMainWindow {
                         int Y);
   void PaintBox1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void ComputerMove();
+  void StartNetworkGame(Byte& role, Byte myTurn);
 
   // net/
   void SendMove(int fromColumn, int fromRow, int toColumn, int toRow);

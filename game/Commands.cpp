@@ -3,20 +3,25 @@
 #include "GameState.h"
 #include "Unit1.h"
 
-void TForm1::Server1Click(QObject*) {
-  // Listening: a socket that already listens stays as it is.
-  ServerSocket1->SetPort(1024);
-  ServerSocket1->Open();
-
-  IsServer = 1;
+// The game-state half of the two network commands, in their order.
+void TForm1::StartNetworkGame(Byte& role, Byte myTurn) {
+  role = 1;
   NetworkGame = 1;
-  MyTurn = 1;
+  MyTurn = myTurn;
   MySide = 1;
   Selected = {0, 0};
   SetupBoard();
   // The Board now holds the starting position; show it rather than the
   // previous game's picture.
   PaintBox1->Repaint();
+}
+
+void TForm1::Server1Click(QObject*) {
+  // Listening: a socket that already listens stays as it is.
+  ServerSocket1->SetPort(1024);
+  ServerSocket1->Open();
+
+  StartNetworkGame(IsServer, 1);  // the server's player moves first
 }
 
 void TForm1::Hostu1Click(QObject*) {
@@ -33,13 +38,7 @@ void TForm1::Hostu1Click(QObject*) {
   }
 
   // Cancelling the address query still starts the client's game.
-  IsClient = 1;
-  NetworkGame = 1;
-  MyTurn = 0;
-  MySide = 1;
-  Selected = {0, 0};
-  SetupBoard();
-  PaintBox1->Repaint();
+  StartNetworkGame(IsClient, 0);
 }
 
 void TForm1::Compom1Click(QObject*) {

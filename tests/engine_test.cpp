@@ -276,9 +276,16 @@ TEST_P(SearchEquivalence, FastSearchMatchesTheLiteralOne) {
   }
 }
 
+const char* const StageNames[] = {"Early", "Middle", "Late", "Scattered", "Crowded"};
+
+void PrintTo(Stage stage, std::ostream* out) { *out << StageNames[int(stage)]; }
+
+std::string StageName(const ::testing::TestParamInfo<Stage>& info) { return StageNames[int(info.param)]; }
+
 INSTANTIATE_TEST_SUITE_P(AllStages, SearchEquivalence,
                          ::testing::Values(Stage::Early, Stage::Middle, Stage::Late, Stage::Scattered,
-                                           Stage::Crowded));
+                                           Stage::Crowded),
+                         StageName);
 
 // Fewer pieces than a game ever has: the only way a side ends up with no
 // move at all, at the top level or deeper down.
