@@ -48,7 +48,7 @@ THelpWindow::THelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), contents_(new QListWidget), browser_(new QTextBrowser) {
   const QString title = ApplicationTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title + QStringLiteral(" Help"));
-  resize(640, 460);
+  resize(720, 520);
 
   browser_->setDocument(new THelpDocument(browser_));
   browser_->setOpenLinks(false);
@@ -59,7 +59,7 @@ THelpWindow::THelpWindow(QWidget* owner)
   splitter->addWidget(contents_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({180, 460});
+  splitter->setSizes({230, 490});
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
