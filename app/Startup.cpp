@@ -42,13 +42,18 @@ void Free(TBitmap*& picture) {
 }
 }  // namespace
 
-// Every socket is deactivated before anything is freed, so no socket event
-// can reach a handler that would use a freed picture or socket.
-void TForm1::FormClose(QObject*) {
+// In the order "Exit" names them; deactivating an inactive socket does nothing.
+void TForm1::DeactivateSockets() {
   ClientSocket1->Close();
   ClientSocket2->Close();
   ServerSocket1->Close();
   ServerSocket2->Close();
+}
+
+// Every socket is deactivated before anything is freed, so no socket event
+// can reach a handler that would use a freed picture or socket.
+void TForm1::FormClose(QObject*) {
+  DeactivateSockets();
   Free(BoardImage);
   Free(BlackPiece);
   Free(WhitePiece);
@@ -60,10 +65,7 @@ void TForm1::FormClose(QObject*) {
 }
 
 void TForm1::Exit1Click(QObject*) {
-  ClientSocket1->Close();
-  ClientSocket2->Close();
-  ServerSocket1->Close();
-  ServerSocket2->Close();
+  DeactivateSockets();
   close();
 }
 

@@ -44,6 +44,7 @@ class TForm1 : public QMainWindow {
   // app/
   void FormCreate(QObject* Sender);
   void FormClose(QObject* Sender);
+  void DeactivateSockets();
   void Exit1Click(QObject* Sender);
   void TheRulezzofThisGames1Click(QObject* Sender);
   void About1Click(QObject* Sender);
