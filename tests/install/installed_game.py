@@ -29,7 +29,9 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xsession import AccessibilityBus, Failed, start_xvfb, stop, wait_until  # noqa: E402
 
 WAIT = 20.0
 MAIN_CAPTION = "Vantrel   "
@@ -41,24 +43,9 @@ ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 APP_ID = "org.vantrel.Vantrel"
 
 
-class Failed(Exception):
-    pass
-
-
 def check(condition, what):
     if not condition:
         raise Failed(what)
-
-
-def wait_until(what, test, timeout=WAIT):
-    end = time.monotonic() + timeout
-    while True:
-        result = test()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise Failed("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 def run(args, **kwargs):
@@ -192,14 +179,7 @@ def screenshot(display):
 
 class Screen:
     def __init__(self):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        check(number, "Xvfb did not start")
-        self.display = ":" + number
+        self.xvfb, self.display = start_xvfb()
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
@@ -212,20 +192,11 @@ class Screen:
         stop(self.xvfb)
 
 
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
 class Game:
     """The installed launcher, started as a player starts it: from a folder of his."""
 
-    def __init__(self, screen, launcher, folder):
+    def __init__(self, bus, screen, launcher, folder):
+        self.bus = bus
         self.screen = screen
         env = dict(os.environ, DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([launcher], cwd=folder, env=env, stdout=subprocess.DEVNULL,
@@ -235,17 +206,9 @@ class Game:
         check(self.process.poll() is None, "the game ended with status %s" % self.process.returncode)
         return self.screen.windows(caption)
 
-    def application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
     def box_texts(self):
         """The labels of every dialog or alert the game shows, through the accessibility bus."""
-        app = self.application()
+        app = self.bus.application(self.process.pid)
         if app is None:
             return None
         app.clear_cache()
@@ -265,8 +228,8 @@ class Game:
         stop(self.process)
 
 
-def check_starts_clean(screen, launcher, folder, data_dir):
-    game = Game(screen, launcher, folder)
+def check_starts_clean(bus, screen, launcher, folder, data_dir):
+    game = Game(bus, screen, launcher, folder)
     try:
         window = wait_until("the main window", lambda: game.shown(MAIN_CAPTION))[0]
         # The create step, where a missing picture would show its box, is over
@@ -295,9 +258,9 @@ def check_starts_clean(screen, launcher, folder, data_dir):
         game.close()
 
 
-def check_missing_picture(screen, launcher, folder, data_dir, name):
+def check_missing_picture(bus, screen, launcher, folder, data_dir, name):
     os.remove(os.path.join(data_dir, name))
-    game = Game(screen, launcher, folder)
+    game = Game(bus, screen, launcher, folder)
     try:
         wait_until("the error box", lambda: game.shown(BOX_CAPTION))
         texts = wait_until("the error box's text", game.box_texts)
@@ -328,7 +291,7 @@ def main():
     run_dir = os.path.join(args.build, "run")
 
     scratch = tempfile.mkdtemp(prefix="vantrel-install-")
-    bus_pid, bridge, screen = None, None, None
+    screen = None
     try:
         # Staged under a DESTDIR: the files must still name the real prefix.
         destdir = os.path.join(scratch, "stage")
@@ -346,25 +309,13 @@ def main():
         check_validators(args.source, prefix)
         check_commands(layout, args.version)
 
-        launched = run(["dbus-launch", "--sh-syntax"]).stdout
-        for line in launched.splitlines():
-            name, _, value = line.partition("=")
-            value = value.rstrip(";").strip("'")
-            if name == "DBUS_SESSION_BUS_ADDRESS":
-                os.environ[name] = value
-            if name == "DBUS_SESSION_BUS_PID":
-                bus_pid = int(value)
-        check(bus_pid, "dbus-launch did not start a session bus")
-        bridge = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        global pyatspi
-        import pyatspi
-        screen = Screen()
         elsewhere = os.path.join(scratch, "elsewhere")
         os.mkdir(elsewhere)
         launcher = layout.path("games", "vantrel")
-        check_starts_clean(screen, launcher, elsewhere, layout.path("data"))
-        check_missing_picture(screen, launcher, elsewhere, layout.path("data"), "FigB_S.bmp")
+        with AccessibilityBus() as bus:
+            screen = Screen()
+            check_starts_clean(bus, screen, launcher, elsewhere, layout.path("data"))
+            check_missing_picture(bus, screen, launcher, elsewhere, layout.path("data"), "FigB_S.bmp")
         print("installed game: all checks passed")
         return 0
     except Failed as failure:
@@ -373,10 +324,6 @@ def main():
     finally:
         if screen:
             screen.close()
-        if bridge:
-            stop(bridge)
-        if bus_pid:
-            os.kill(bus_pid, 15)
         shutil.rmtree(scratch, ignore_errors=True)
 
 
