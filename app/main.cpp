@@ -1,12 +1,16 @@
 #include <QApplication>
 
+#include "CommandLine.h"
 #include "Guard.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = HandleCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   SetApplicationTitle(QStringLiteral("Vantrel"));
+  // Lets the desktop match the window to its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
   TForm1 form;
   TAboutBox about;
   about.hide();

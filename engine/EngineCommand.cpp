@@ -14,6 +14,21 @@ constexpr const char* Usage =
     "use: vantrel-engine turn DEPTH POSITION | vantrel-engine bench; DEPTH 1..5; POSITION 64 "
     "characters column by column, W player, B computer, . empty";
 
+constexpr const char* Help =
+    "Usage: vantrel-engine turn DEPTH POSITION\n"
+    "       vantrel-engine bench\n"
+    "The computer opponent of Vantrel, on the command line.\n"
+    "\n"
+    "  turn DEPTH POSITION  the computer's reply at search depth DEPTH (1..5):\n"
+    "                       'move C1 R1 C2 R2 value V entries N', or 'nomove'\n"
+    "  bench                fixed positions at depth 5: search entries and time\n"
+    "  -h, --help           show this help and exit\n"
+    "  -v, --version        show the version and exit\n"
+    "\n"
+    "POSITION is 64 characters, column by column from column 1, row 1 upwards:\n"
+    "W the player's piece, B the computer's, . empty; exactly 12 of each.\n"
+    "Bad input prints one line on stderr and exits with status 2.\n";
+
 int Fail(std::ostream& err, const std::string& message) {
   err << "vantrel-engine: " << message << "\n";
   return 2;
@@ -77,6 +92,14 @@ int Bench(std::ostream& out, std::ostream& err) {
 
 int RunEngineCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return Fail(err, std::string("missing command (") + Usage + ")");
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << Help;
+    return 0;
+  }
+  if (args.size() == 1 && (args[0] == "--version" || args[0] == "-v")) {
+    out << "vantrel-engine " << VANTREL_VERSION << "\n";
+    return 0;
+  }
   if (args[0] == "turn") return Turn(args, out, err);
   if (args[0] == "bench" && args.size() == 1) return Bench(out, err);
   return Fail(err, "unknown command '" + args[0] + "' (" + Usage + ")");

@@ -4,7 +4,11 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
-          fonts-liberation2)
+          fonts-liberation2
+          # the Debian package and its checks
+          debhelper dpkg-dev lintian appstream desktop-file-utils groff-base man-db
+          # the installed game under Xvfb, read through the accessibility bus
+          xdotool imagemagick python3 python3-pyatspi at-spi2-core dbus-x11)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -21,29 +21,15 @@ import subprocess
 import sys
 import time
 
+from xsession import AccessibilityBus, Failed, start_xvfb, stop, wait_until
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLIENT_HEIGHT = 349  # the window's client area: board and status bar, below the menu
-WAIT = 15.0
 
 WAITING = "Waiting for oponent move "
 OUTCOME_BOX = {1: "Congratulation,  You are Winner!!", 2: "Unfortunately,   You are Loser...",
                3: "The Game ends in Draw..."}
 OUTCOME_PANEL = {1: "You are Winner Today !!", 2: "You are Loser  Today...", 3: "The Game ends in Draw..."}
-
-
-class Failed(Exception):
-    pass
-
-
-def wait_until(what, test, timeout=WAIT):
-    end = time.monotonic() + timeout
-    while True:
-        result = test()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise Failed("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 # --- Position, in the server's view: 1 the server's pieces, -1 the client's ---
@@ -95,15 +81,7 @@ class Copy:
     def __init__(self, name, run_dir, env, out_dir):
         self.name = name
         self.out_dir = out_dir
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        if not number:
-            raise Failed("Xvfb did not start")
-        self.display = ":" + number
+        self.xvfb, self.display = start_xvfb()
         self.env = dict(env, DISPLAY=self.display)
         self.app = subprocess.Popen(["./vantrel"], cwd=run_dir, env=self.env, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
@@ -119,12 +97,7 @@ class Copy:
 
     def close(self):
         for process in (self.app, self.xvfb):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop(process)
 
     def xdotool(self, *args, check=True):
         result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
@@ -155,12 +128,7 @@ class Copy:
 
     # What the person sees.
     def find_application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == self.app.pid:
-                return app
-        return None
+        return bus.application(self.app.pid)
 
     def _all(self, role, root=None):
         root = root or self.accessible
@@ -369,28 +337,9 @@ def main():
     args = parser.parse_args()
 
     # One session bus with the accessibility bus for both copies and for us.
-    launched = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True, check=True).stdout
-    bus_pid = None
-    for line in launched.splitlines():
-        name, _, value = line.partition("=")
-        value = value.rstrip(";").strip("'")
-        if name == "DBUS_SESSION_BUS_ADDRESS":
-            os.environ[name] = value
-        if name == "DBUS_SESSION_BUS_PID":
-            bus_pid = int(value)
-    bridge = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        global pyatspi
-        import pyatspi
-        time.sleep(0.5)
+    global bus
+    with AccessibilityBus() as bus:
         return play(args)
-    finally:
-        bridge.terminate()
-        bridge.wait()
-        if bus_pid:
-            os.kill(bus_pid, 15)
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -34,6 +34,24 @@ TEST(EngineCommand, BenchTotalIsTheSearchSignature) {
   EXPECT_NE(run.out.find("total entries 187666 time "), std::string::npos) << run.out;
 }
 
+TEST(EngineCommand, HelpAndVersionGoToStdoutWithStatusZero) {
+  const struct {
+    std::vector<std::string> args;
+    std::string starts;
+  } cases[] = {
+      {{"--help"}, "Usage: vantrel-engine turn DEPTH POSITION\n"},
+      {{"-h"}, "Usage: vantrel-engine turn DEPTH POSITION\n"},
+      {{"--version"}, "vantrel-engine " VANTREL_VERSION "\n"},
+      {{"-v"}, "vantrel-engine " VANTREL_VERSION "\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Engine(c.args);
+    EXPECT_EQ(run.status, 0) << c.args[0];
+    EXPECT_EQ(run.out.rfind(c.starts, 0), 0u) << c.args[0] << ": " << run.out;
+    EXPECT_EQ(run.err, "") << c.args[0];
+  }
+}
+
 TEST(EngineCommand, BadInputIsOneLineOnStderrAndStatusTwo) {
   std::string thirteenWhite = AfterOpening;
   thirteenWhite[20] = 'W';
@@ -58,6 +76,10 @@ TEST(EngineCommand, BadInputIsOneLineOnStderrAndStatusTwo) {
       {"turn", "3", AfterOpening, "extra"},
       {"bench", "now"},
       {"play"},
+      {"--help", "turn"},
+      {"--version", "bench"},
+      {"--verbose"},
+      {"-x"},
   };
   for (const auto& args : cases) {
     std::string shown;

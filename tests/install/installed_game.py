@@ -1,0 +1,331 @@
+#!/usr/bin/python3
+"""The game as installed: `cmake --install` into scratch folders, then the
+installed launcher started from an unrelated folder on its own Xvfb screen.
+
+Checks, in order:
+- a DESTDIR install lays out every file where it belongs, and the launcher,
+  desktop entry and man page name the prefix, never the DESTDIR;
+- an install under a scratch prefix does the same for that prefix;
+- both installed commands print the project version, which is the Debian
+  package's version, and refuse an unknown option with status 2 and no window;
+- the desktop entry, the metainfo and the man pages pass their validators;
+- the installed launcher, started from an empty folder, opens the window with
+  no error box, and the board shows the starting position composed from the
+  installed pictures exactly;
+- with one picture removed from the installed data folder, the game shows the
+  "Cannot open file" box under the caption "Vantrel" and then opens.
+
+    installed_game.py --build BUILD --source SOURCE --version X.Y.Z --layout NAME=DIR...
+
+Needs Xvfb, xdotool, ImageMagick's `import`, dbus-launch, at-spi2-core,
+python3-pyatspi, desktop-file-utils, appstream and groff. Starts and ends its
+own Xvfb, session bus and accessibility bus.
+"""
+import argparse
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xsession import AccessibilityBus, Failed, start_xvfb, stop, wait_until  # noqa: E402
+
+WAIT = 20.0
+MAIN_CAPTION = "Vantrel   "
+BOX_CAPTION = "Vantrel"
+CLIENT_HEIGHT = 349  # board and status bar, below the menu
+PICTURES = ["Chessb.bmp", "FigW.bmp", "FigB.bmp", "FigW_M.bmp", "FigB_M.bmp", "FigW_S.bmp", "FigB_S.bmp"]
+READ_AT_RUN_TIME = PICTURES + ["arraw.cur", "busy.cur", "no.cur", "Help.hlp"]
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+APP_ID = "org.vantrel.Vantrel"
+
+
+def check(condition, what):
+    if not condition:
+        raise Failed(what)
+
+
+def run(args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, timeout=WAIT * 3, **kwargs)
+
+
+# --- The installed tree ---
+
+class Layout:
+    def __init__(self, dirs, root, prefix):
+        self.dirs = dirs
+        self.root = root      # where the files are: DESTDIR + prefix, or the prefix
+        self.prefix = prefix  # what the installed files must name
+
+    def path(self, kind, *names):
+        return os.path.join(self.root, self.dirs[kind], *names)
+
+    def named(self, kind, *names):
+        return os.path.join(self.prefix, self.dirs[kind], *names)
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def check_tree(layout, run_dir, destdir):
+    games = layout.path("games")
+    for command in ("vantrel", "vantrel-engine"):
+        check(os.access(os.path.join(games, command), os.X_OK), "no executable " + command + " in " + games)
+    check(os.access(layout.path("program", "vantrel"), os.X_OK), "the game's program is not installed")
+    generated = sorted(name for name in os.listdir(run_dir) if name != "vantrel")
+    for name in sorted(set(READ_AT_RUN_TIME) | set(generated)):
+        check(os.path.isfile(layout.path("data", name)), name + " is not in the data folder")
+    share = layout.path("share")
+    for size in ICON_SIZES:
+        icon = os.path.join(share, "icons/hicolor/%dx%d/apps/%s.png" % (size, size, APP_ID))
+        check(os.path.isfile(icon), "no %d-pixel icon" % size)
+        check(png_size(icon) == (size, size), "the %d-pixel icon is %s" % (size, png_size(icon)))
+    desktop = os.path.join(share, "applications", APP_ID + ".desktop")
+    metainfo = os.path.join(share, "metainfo", APP_ID + ".metainfo.xml")
+    manuals = [layout.path("man", "man6", page) for page in ("vantrel.6", "vantrel-engine.6")]
+    for f in [desktop, metainfo] + manuals:
+        check(os.path.isfile(f), f + " is not installed")
+
+    # Installed files name installed folders, never where they were staged.
+    launcher = open(os.path.join(games, "vantrel")).read()
+    check("cd '%s'" % layout.named("data") in launcher, "the launcher does not change to the data folder:\n" + launcher)
+    check("exec '%s' \"$@\"" % layout.named("program", "vantrel") in launcher, "the launcher does not start the game:\n" + launcher)
+    entry = open(desktop).read()
+    check("\nExec=%s\n" % layout.named("games", "vantrel") in entry, "the desktop entry starts something else:\n" + entry)
+    check(layout.named("data") in open(manuals[0]).read(), "vantrel(6) does not name the data folder")
+    if destdir:
+        for f in (os.path.join(games, "vantrel"), desktop, metainfo, *manuals):
+            check(destdir not in open(f).read(), f + " names the DESTDIR")
+
+
+def check_validators(source, root):
+    result = run(["bash", os.path.join(source, "scripts", "validate_install.sh"), root])
+    check(result.returncode == 0, "validators:\n" + result.stdout + result.stderr)
+
+
+def check_commands(layout, version):
+    # No display at all: both must answer without a window.
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for command in ("vantrel", "vantrel-engine"):
+        path = layout.path("games", command)
+        for option in ("--version", "-v"):
+            result = run([path, option], env=env)
+            check(result.returncode == 0 and result.stdout == "%s %s\n" % (command, version),
+                  "%s %s: status %d, %r %r" % (command, option, result.returncode, result.stdout, result.stderr))
+        result = run([path, "--help"], env=env)
+        check(result.returncode == 0 and result.stdout.startswith("Usage: " + command) and not result.stderr,
+              "%s --help: status %d, %r" % (command, result.returncode, result.stdout))
+    for args in (["--frobnicate"], ["-x"], ["somefile"], ["--version", "extra"]):
+        result = run([layout.path("games", "vantrel")] + args, env=env)
+        check(result.returncode == 2 and result.stdout == "" and result.stderr.startswith("vantrel: "),
+              "vantrel %s: status %d, %r %r" % (" ".join(args), result.returncode, result.stdout, result.stderr))
+
+
+# --- Pictures ---
+
+def read_bmp(path):
+    """A 24- or 32-bit uncompressed BMP as rows of (r, g, b), top row first."""
+    data = open(path, "rb").read()
+    check(data[:2] == b"BM", path + " is not a BMP")
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    check(bits in (24, 32) and compression in (0, 3), "%s: %d bits, compression %d" % (path, bits, compression))
+    step = bits // 8
+    stride = (width * step + 3) & ~3
+    rows = []
+    for y in range(abs(height)):
+        start = offset + (abs(height) - 1 - y if height > 0 else y) * stride
+        rows.append([(data[start + x * step + 2], data[start + x * step + 1], data[start + x * step])
+                     for x in range(width)])
+    return rows
+
+
+def starting_position(data_dir):
+    """The board as the game draws it at start, from the installed pictures:
+    every piece is (square AND mask) OR piece on the board picture."""
+    board = read_bmp(os.path.join(data_dir, "Chessb.bmp"))
+    sides = {1: ("FigW.bmp", "FigW_M.bmp"), -1: ("FigB.bmp", "FigB_M.bmp")}
+    pictures = {side: (read_bmp(os.path.join(data_dir, p)), read_bmp(os.path.join(data_dir, m)))
+                for side, (p, m) in sides.items()}
+    squares = [(c, r, 1) for c in range(1, 5) for r in range(1, 4)] + \
+              [(c, r, -1) for c in range(5, 9) for r in range(6, 9)]
+    for column, row, side in squares:
+        piece, mask = pictures[side]
+        left, top = 38 * column - 25, 317 - 38 * row
+        for y in range(38):
+            for x in range(38):
+                b, m, p = board[top + y][left + x], mask[y][x], piece[y][x]
+                board[top + y][left + x] = tuple((b[i] & m[i]) | p[i] for i in range(3))
+    return board
+
+
+def screenshot(display):
+    ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
+                         capture_output=True, check=True, timeout=WAIT).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    width = int(header.group(1))
+    pixels = ppm[header.end():]
+    return lambda x, y: tuple(pixels[3 * (y * width + x):3 * (y * width + x) + 3])
+
+
+# --- The installed game on a screen ---
+
+class Screen:
+    def __init__(self):
+        self.xvfb, self.display = start_xvfb()
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True, text=True, timeout=WAIT).stdout
+
+    def windows(self, caption):
+        return self.xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(caption)).split()
+
+    def close(self):
+        stop(self.xvfb)
+
+
+class Game:
+    """The installed launcher, started as a player starts it: from a folder of his."""
+
+    def __init__(self, bus, screen, launcher, folder):
+        self.bus = bus
+        self.screen = screen
+        env = dict(os.environ, DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([launcher], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
+    def shown(self, caption):
+        check(self.process.poll() is None, "the game ended with status %s" % self.process.returncode)
+        return self.screen.windows(caption)
+
+    def box_texts(self):
+        """The labels of every dialog or alert the game shows, through the accessibility bus."""
+        app = self.bus.application(self.process.pid)
+        if app is None:
+            return None
+        app.clear_cache()
+        texts, stack, in_box = [], [(app, False)], False
+        while stack:
+            node, in_box = stack.pop()
+            if node is None:
+                continue
+            role = node.getRoleName()
+            inside = in_box or role in ("dialog", "alert")
+            if inside and role == "label" and node.name:
+                texts.append(node.name)
+            stack.extend((node.getChildAtIndex(i), inside) for i in range(node.childCount))
+        return texts or None
+
+    def close(self):
+        stop(self.process)
+
+
+def check_starts_clean(bus, screen, launcher, folder, data_dir):
+    game = Game(bus, screen, launcher, folder)
+    try:
+        window = wait_until("the main window", lambda: game.shown(MAIN_CAPTION))[0]
+        # The create step, where a missing picture would show its box, is over
+        # before the window is shown.
+        check(not game.shown(BOX_CAPTION), "an error box is showing")
+        geometry = dict(line.strip().split(": ", 1)
+                        for line in screen.xdotool("getwindowgeometry", window).splitlines()[1:])
+        x, y = map(int, geometry["Position"].split(" ")[0].split(","))
+        height = int(geometry["Geometry"].split("x")[1])
+        top = y + height - CLIENT_HEIGHT
+        expected = starting_position(data_dir)
+
+        wrong = []
+
+        def board_drawn():
+            pixel = screenshot(screen.display)
+            wrong[:] = [(px, py) for py in range(330) for px in range(330)
+                        if pixel(x + px, top + py) != expected[py][px]]
+            return not wrong
+        try:
+            wait_until("the starting position on the board", board_drawn, timeout=5)
+        except Failed:
+            raise Failed("the board differs from the installed pictures at %d pixels, the first at %s"
+                         % (len(wrong), wrong[0]))
+    finally:
+        game.close()
+
+
+def check_missing_picture(bus, screen, launcher, folder, data_dir, name):
+    os.remove(os.path.join(data_dir, name))
+    game = Game(bus, screen, launcher, folder)
+    try:
+        wait_until("the error box", lambda: game.shown(BOX_CAPTION))
+        texts = wait_until("the error box's text", game.box_texts)
+        check("Cannot open file %s." % name in texts, "the box says %r" % texts)
+        check(not game.shown(MAIN_CAPTION), "the window opened before the box was closed")
+        screen.xdotool("key", "--window", game.shown(BOX_CAPTION)[0], "Return")
+        wait_until("the main window after the box", lambda: game.shown(MAIN_CAPTION))
+    finally:
+        game.close()
+
+
+def changelog_version(source):
+    first = open(os.path.join(source, "debian", "changelog")).readline()
+    return re.match(r"vantrel \(([^)]+)\)", first).group(1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--version", required=True, help="the CMake project version")
+    parser.add_argument("--layout", nargs="+", required=True,
+                        help="games=DIR program=DIR data=DIR share=DIR man=DIR, relative to the prefix")
+    args = parser.parse_args()
+    dirs = dict(item.split("=", 1) for item in args.layout)
+    check(changelog_version(args.source) == args.version,
+          "debian/changelog is at %s, the project at %s" % (changelog_version(args.source), args.version))
+    run_dir = os.path.join(args.build, "run")
+
+    scratch = tempfile.mkdtemp(prefix="vantrel-install-")
+    screen = None
+    try:
+        # Staged under a DESTDIR: the files must still name the real prefix.
+        destdir = os.path.join(scratch, "stage")
+        prefix = "/usr"
+        result = run(["cmake", "--install", args.build, "--prefix", prefix], env=dict(os.environ, DESTDIR=destdir))
+        check(result.returncode == 0, "DESTDIR install failed:\n" + result.stderr)
+        check_tree(Layout(dirs, destdir + prefix, prefix), run_dir, destdir)
+
+        # Installed under a prefix of its own, to be started from there.
+        prefix = os.path.join(scratch, "prefix")
+        result = run(["cmake", "--install", args.build, "--prefix", prefix])
+        check(result.returncode == 0, "prefix install failed:\n" + result.stderr)
+        layout = Layout(dirs, prefix, prefix)
+        check_tree(layout, run_dir, None)
+        check_validators(args.source, prefix)
+        check_commands(layout, args.version)
+
+        elsewhere = os.path.join(scratch, "elsewhere")
+        os.mkdir(elsewhere)
+        launcher = layout.path("games", "vantrel")
+        with AccessibilityBus() as bus:
+            screen = Screen()
+            check_starts_clean(bus, screen, launcher, elsewhere, layout.path("data"))
+            check_missing_picture(bus, screen, launcher, elsewhere, layout.path("data"), "FigB_S.bmp")
+        print("installed game: all checks passed")
+        return 0
+    except Failed as failure:
+        print("installed game: " + str(failure), file=sys.stderr)
+        return 1
+    finally:
+        if screen:
+            screen.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
