@@ -225,11 +225,11 @@ TEST_F(ArtworkFiles, BoardSquaresAlternateExactlyWhereSquareToPixelPutsThem) {
 TEST_F(ArtworkFiles, CursorsAreWindowsCursorFilesThatQtReads) {
   const struct {
     const char* name;
-    CursorPicture (*draw)();
+    CursorPicture (*draw)(int);
   } cases[] = {{"arraw.cur", ArrowCursor}, {"busy.cur", BusyCursor}, {"no.cur", NoEntryCursor}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CursorPicture intended = c.draw();
+    const CursorPicture intended = c.draw(1);
     const QByteArray b = Bytes(c.name);
     ASSERT_GE(b.size(), 22 + 40);
     EXPECT_EQ(U16(b, 0), 0);  // reserved
