@@ -157,32 +157,38 @@ TEST_F(ArtworkFiles, WhiteStonesAreLightBlackStonesDarkAndTheSelectionStandsOut)
   }
 }
 
-// The view's two steps on a square: (dest AND mask) OR picture to show a piece,
-// then (dest AND mask) OR board square to take it away again.
+// The view's two steps on a square at `scale`: (dest AND mask) OR picture to
+// show a piece, then (dest AND mask) OR board square to take it away again.
+void ExpectCleanMaskedDrawing(const QImage& board, const QImage& picture, const QImage& mask, QPoint square,
+                              int scale) {
+  const int side = 38 * scale;
+  const QPoint at = SquareToPixel(square.x(), square.y()) * scale;
+  QImage screen = board;
+  QPainter p(&screen);
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(at, mask);
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(at, picture);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const QRgb expected = IsBlack(mask.pixel(x, y)) ? picture.pixel(x, y) : board.pixel(at.x() + x, at.y() + y);
+      ASSERT_EQ(screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF, expected & 0xFFFFFF) << "at " << x << "," << y;
+    }
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(at, mask);
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(at, board, QRect(at, QSize(side, side)));
+  p.end();
+  ASSERT_EQ(screen, board) << "taking the piece away left a trace";
+}
+
 TEST_F(ArtworkFiles, MaskedDrawingShowsThePieceInItsShapeAndTheBoardAroundIt) {
   const QImage board = Bitmap("Chessb.bmp");
   for (const auto& m : kMaskedPictures) {
     const QImage picture = Bitmap(m.picture), mask = Bitmap(m.mask);
     for (const QPoint square : {QPoint(1, 1), QPoint(8, 8), QPoint(4, 3), QPoint(5, 6)}) {
       SCOPED_TRACE(std::string(m.picture) + " on " + std::to_string(square.x()) + "," + std::to_string(square.y()));
-      const QPoint at = SquareToPixel(square.x(), square.y());
-      QImage screen = board;
-      QPainter p(&screen);
-      p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      p.drawImage(at, mask);
-      p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-      p.drawImage(at, picture);
-      for (int y = 0; y < 38; ++y)
-        for (int x = 0; x < 38; ++x) {
-          const QRgb expected = IsBlack(mask.pixel(x, y)) ? picture.pixel(x, y) : board.pixel(at.x() + x, at.y() + y);
-          ASSERT_EQ(screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF, expected & 0xFFFFFF) << "at " << x << "," << y;
-        }
-      p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      p.drawImage(at, mask);
-      p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-      p.drawImage(at, board, QRect(at, QSize(38, 38)));
-      p.end();
-      ASSERT_EQ(screen, board) << "taking the piece away left a trace";
+      ExpectCleanMaskedDrawing(board, picture, mask, square, 1);
     }
   }
 }
@@ -353,24 +359,7 @@ TEST_F(ArtworkFiles, The2xPicturesKeepEveryConventionAtDoubledGeometry) {
     // Drawn and taken away on a square where SquareToPixel puts it, times two.
     for (const QPoint square : {QPoint(1, 1), QPoint(8, 8), QPoint(4, 3)}) {
       SCOPED_TRACE(picture2x.toStdString() + " on " + std::to_string(square.x()) + "," + std::to_string(square.y()));
-      const QPoint at = SquareToPixel(square.x(), square.y()) * 2;
-      QImage screen = board;
-      QPainter p(&screen);
-      p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      p.drawImage(at, mask);
-      p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-      p.drawImage(at, picture);
-      for (int y = 0; y < 76; ++y)
-        for (int x = 0; x < 76; ++x) {
-          const QRgb expected = IsBlack(mask.pixel(x, y)) ? picture.pixel(x, y) : board.pixel(at.x() + x, at.y() + y);
-          ASSERT_EQ(screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF, expected & 0xFFFFFF) << "at " << x << "," << y;
-        }
-      p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      p.drawImage(at, mask);
-      p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-      p.drawImage(at, board, QRect(at, QSize(76, 76)));
-      p.end();
-      ASSERT_EQ(screen, board) << "taking the piece away left a trace";
+      ExpectCleanMaskedDrawing(board, picture, mask, square, 2);
     }
   }
 }
