@@ -16,6 +16,9 @@ constexpr QPoint DesignedPosition(488, 134);
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::ScreenChangeInternal) ScreenChanged();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) ScreenChanged();
+#endif
   if (event->type() == QEvent::Move) FitFrameOnScreen();
   return QMainWindow::event(event);
 }

@@ -59,7 +59,11 @@ void TPaintBox::Show(const QRegion& area) {
 
 bool TPaintBox::event(QEvent* event) {
   // Moved to a screen of another density: the next paint recomposes the box.
+  // (Qt 6.4 says so only by the screen change; later Qt also by the ratio.)
   if (event->type() == QEvent::ScreenChangeInternal) update();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) update();
+#endif
   return QWidget::event(event);
 }
 
