@@ -29,6 +29,7 @@ void TForm1::FormCreate(QObject*) {
   BlackMask->LoadFromFile(QStringLiteral("FigB_M.bmp"));
   WhiteSelected->LoadFromFile(QStringLiteral("FigW_S.bmp"));
   BlackSelected->LoadFromFile(QStringLiteral("FigB_S.bmp"));
+  PaintBox1->SetPicturesAt2x(PicturesAt2x());
 
   SetupBoard();
   MySide = 1;

@@ -8,6 +8,7 @@
 #include "Artwork.h"
 #include "DesignFont.h"
 #include "Guard.h"
+#include "Screen.h"
 
 TForm1* Form1 = nullptr;
 
@@ -24,6 +25,7 @@ TForm1::TForm1(QWidget* parent)
   Form1 = this;
   CreateComponents();
   ConnectEvents();
+  Screen.SetDevicePixelRatio(devicePixelRatioF());
   RunGuarded([this] { FormCreate(this); });
 }
 
@@ -86,7 +88,7 @@ void TForm1::CreateComponents() {
   ServerSocket2->SetPort(1025);
 
   setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
-  move(488, 134);
+  PlaceOnScreen();
 }
 
 void TForm1::ConnectEvents() {

@@ -78,12 +78,20 @@ class TForm1 : public QMainWindow {
                                 int& ErrorCode);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void HelpKeyPressed();  // F1: the help topic of context 1
   void CreateComponents();
   void ConnectEvents();
+
+  // app/DisplayScale.cpp
+  void PlaceOnScreen();
+  void FitFrameOnScreen();
+  void ScreenChanged();
+  QPoint placedAt_;
+  bool frameFitted_ = false;
 };
 
 extern TForm1* Form1;

@@ -28,32 +28,43 @@ QByteArray HelpFileText() {
   return file.readAll();
 }
 
+// "Chessb.bmp" at scale 2 is "Chessb@2x.bmp", as Qt names high-density files.
+QString AtScale(const char* name, int scale) {
+  const QString file = QString::fromLatin1(name);
+  if (scale == 1) return file;
+  const qsizetype dot = file.lastIndexOf('.');
+  return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
 QString WriteArtworkFiles(const QString& folder) {
   const QDir dir(folder);
-  const struct {
-    const char* name;
-    QImage image;
-  } bitmaps[] = {
-      {"Chessb.bmp", BoardPicture()},
-      {"FigW.bmp", PiecePicture(PieceColour::White)},
-      {"FigB.bmp", PiecePicture(PieceColour::Black)},
-      {"FigW_M.bmp", PieceMask(PieceColour::White)},
-      {"FigB_M.bmp", PieceMask(PieceColour::Black)},
-      {"FigW_S.bmp", SelectedPiecePicture(PieceColour::White)},
-      {"FigB_S.bmp", SelectedPiecePicture(PieceColour::Black)},
-  };
-  for (const auto& b : bitmaps)
-    if (QString e = WriteBitmap(dir.filePath(b.name), b.image); !e.isEmpty()) return e;
-  const struct {
-    const char* name;
-    CursorPicture cursor;
-  } cursors[] = {
-      {"arraw.cur", ArrowCursor()},
-      {"busy.cur", BusyCursor()},
-      {"no.cur", NoEntryCursor()},
-  };
-  for (const auto& c : cursors)
-    if (QString e = WriteBytes(dir.filePath(c.name), CursorFileBytes(c.cursor)); !e.isEmpty()) return e;
+  for (const int scale : {1, 2}) {
+    const struct {
+      const char* name;
+      QImage image;
+    } bitmaps[] = {
+        {"Chessb.bmp", BoardPicture(scale)},
+        {"FigW.bmp", PiecePicture(PieceColour::White, scale)},
+        {"FigB.bmp", PiecePicture(PieceColour::Black, scale)},
+        {"FigW_M.bmp", PieceMask(PieceColour::White, scale)},
+        {"FigB_M.bmp", PieceMask(PieceColour::Black, scale)},
+        {"FigW_S.bmp", SelectedPiecePicture(PieceColour::White, scale)},
+        {"FigB_S.bmp", SelectedPiecePicture(PieceColour::Black, scale)},
+    };
+    for (const auto& b : bitmaps)
+      if (QString e = WriteBitmap(dir.filePath(AtScale(b.name, scale)), b.image); !e.isEmpty()) return e;
+    const struct {
+      const char* name;
+      CursorPicture cursor;
+    } cursors[] = {
+        {"arraw.cur", ArrowCursor(scale)},
+        {"busy.cur", BusyCursor(scale)},
+        {"no.cur", NoEntryCursor(scale)},
+    };
+    for (const auto& c : cursors)
+      if (QString e = WriteBytes(dir.filePath(AtScale(c.name, scale)), CursorFileBytes(c.cursor)); !e.isEmpty())
+        return e;
+  }
   const QByteArray help = HelpFileText();
   if (help.isEmpty()) return "the help text is missing from the program";
   return WriteBytes(dir.filePath("Help.hlp"), help);

@@ -1,6 +1,7 @@
 // The empty board: inlaid maple and walnut squares in a walnut frame with a
 // brass line, numbered like the status bar counts squares (column, row).
 #include "Artwork.h"
+#include "Numerals.h"
 #include "WoodGrain.h"
 
 #include <array>
@@ -29,14 +30,16 @@ constexpr std::array<std::array<const char*, 7>, 8> kDigits{{
     {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
 }};
 
-Rgb FramePixel(int x, int y) {
+// (x, y) is the picture's pixel, which sets the bevels; (gx, gy) where its
+// wood grain is sampled, the same point at 1x and finer at 2x.
+Rgb FramePixel(int x, int y, double gx, double gy) {
   const int fromLeft = x, fromTop = y, fromRight = kSize - 1 - x, fromBottom = kSize - 1 - y;
   const int depth = std::min({fromLeft, fromTop, fromRight, fromBottom});
   // Mitred corners: each pixel belongs to the nearest side, grain along it.
   const bool horizontal = std::min(fromTop, fromBottom) <= std::min(fromLeft, fromRight);
   const bool litSide = horizontal ? fromTop <= fromBottom : fromLeft <= fromRight;
-  Rgb c = horizontal ? WoodAt(kFrameWood, x, y, fromTop <= fromBottom ? 11 : 12)
-                     : WoodAt(kFrameWood, y, x, fromLeft <= fromRight ? 13 : 14);
+  Rgb c = horizontal ? WoodAt(kFrameWood, gx, gy, fromTop <= fromBottom ? 11 : 12)
+                     : WoodAt(kFrameWood, gy, gx, fromLeft <= fromRight ? 13 : 14);
   c = c * (litSide ? 1.12 : 0.86);
   switch (depth) {
     case 0: return c * 0.45;
@@ -53,10 +56,11 @@ bool InHomeCorner(int column, int row) {
   return (column <= 4 && row <= 3) || (column >= 5 && row >= 6);
 }
 
-Rgb SquarePixel(int column, int row, int px, int py) {
+// (px, py) is the pixel inside the square, (gx, gy) the grain's sample point.
+Rgb SquarePixel(int column, int row, int px, int py, double gx, double gy) {
   const bool dark = (column + row) % 2 == 0;  // (1, 1) is dark, as on a chessboard
   const auto seed = static_cast<std::uint32_t>(column * 16 + row);
-  Rgb c = WoodAt(dark ? kWalnut : kMaple, px + 57.0 * column, py + 31.0 * row, seed);
+  Rgb c = WoodAt(dark ? kWalnut : kMaple, gx + 57.0 * column, gy + 31.0 * row, seed);
   if (InHomeCorner(column, row)) c = Mix(c, dark ? Rgb{130, 60, 40} : Rgb{244, 172, 124}, 0.35);
   // A faint seam around each inlaid square.
   if (px == 0 || py == 0) c = c * 1.05;
@@ -64,9 +68,10 @@ Rgb SquarePixel(int column, int row, int px, int py) {
   return c;
 }
 
-// The frame casts a short shadow onto the squares below and right of it.
-double FrameShadow(int x, int y) {
-  const int d = std::min(x - kMargin, y - kMargin);
+// The frame casts a short shadow onto the squares below and right of it;
+// (x, y) in 1x pixels, fractional at 2x for a smoother fall-off.
+double FrameShadow(double x, double y) {
+  const double d = std::max(0.0, std::min(x - kMargin, y - kMargin));
   return d < 3 ? 0.80 + 0.065 * d : 1.0;
 }
 
@@ -87,23 +92,35 @@ void DrawNumeral(QImage& image, int digit, int centreX, int centreY) {
 
 }  // namespace
 
-QImage BoardPicture() {
-  QImage image(kSize, kSize, QImage::Format_RGB32);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
+QImage BoardPicture(int scale) {
+  const int side = kSize * scale;
+  QImage image(side, side, QImage::Format_RGB32);
+  for (int dy = 0; dy < side; ++dy)
+    for (int dx = 0; dx < side; ++dx) {
+      // Lines, seams and squares keep their 1x pixels; the wood is sampled at
+      // the middle of each device pixel, which at 1x is the pixel itself.
+      const int x = dx / scale, y = dy / scale;
+      const double gx = (dx + 0.5) / scale - 0.5, gy = (dy + 0.5) / scale - 0.5;
       const bool inSquares = x >= kMargin && x < kSize - kMargin && y >= kMargin && y < kSize - kMargin;
       if (!inSquares) {
-        image.setPixel(x, y, ToQRgb(FramePixel(x, y)));
+        image.setPixel(dx, dy, ToQRgb(FramePixel(x, y, gx, gy)));
         continue;
       }
       const int column = (x - kMargin) / kSquare + 1;
       const int row = 8 - (y - kMargin) / kSquare;
-      const Rgb c = SquarePixel(column, row, (x - kMargin) % kSquare, (y - kMargin) % kSquare);
-      image.setPixel(x, y, ToQRgb(c * FrameShadow(x, y)));
+      const int px = (x - kMargin) % kSquare, py = (y - kMargin) % kSquare;
+      const Rgb c = SquarePixel(column, row, px, py, px + (gx - x), py + (gy - y));
+      image.setPixel(dx, dy, ToQRgb(c * FrameShadow(gx, gy)));
     }
   for (int n = 1; n <= 8; ++n) {
-    DrawNumeral(image, n, 38 * n - 6, kSize - 7);  // columns, under the board
-    DrawNumeral(image, n, 6, 336 - 38 * n);        // rows, left of the board
+    const QPoint columnAt(38 * n - 6, kSize - 7), rowAt(6, 336 - 38 * n);  // under and left of the board
+    if (scale == 1) {
+      DrawNumeral(image, n, columnAt.x(), columnAt.y());
+      DrawNumeral(image, n, rowAt.x(), rowAt.y());
+    } else {
+      DrawSmoothNumeral(image, scale, n, columnAt, QColor(ToQRgb(kNumeral)));
+      DrawSmoothNumeral(image, scale, n, rowAt, QColor(ToQRgb(kNumeral)));
+    }
   }
   return image;
 }

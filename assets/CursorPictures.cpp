@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kSize = 32;
 
-QImage Blank() {
-  QImage image(kSize, kSize, QImage::Format_ARGB32);
+QImage Blank(int scale) {
+  QImage image(kSize * scale, kSize * scale, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   return image;
 }
@@ -41,10 +41,32 @@ constexpr std::array<const char*, 21> kArrow{
     ".......OOO",
 };
 
+// Above 1x the pointer is a polygon through the middles of the outline pixels
+// above, so its edges come out smooth rather than stepped.
+QImage SmoothArrow(int scale) {
+  QImage image = Blank(scale);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
+  const QPolygonF outline({{0.5, 0.5}, {11.5, 11.5}, {11.5, 12.5}, {7.5, 12.5}, {10.5, 19.0}, {9.5, 20.5},
+                           {7.5, 20.5}, {4.5, 14.0}, {0.5, 17.5}});
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 70));
+  p.drawPolygon(outline.translated(2, 2));
+  QLinearGradient ivory(0, 0, 0, 21);
+  ivory.setColorAt(0, QColor(255, 250, 235));
+  ivory.setColorAt(1, QColor(255, 208, 151));
+  p.setBrush(ivory);
+  p.setPen(QPen(QColor(24, 16, 8), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolygon(outline);
+  return image;
+}
+
 }  // namespace
 
-CursorPicture ArrowCursor() {
-  QImage image = Blank();
+CursorPicture ArrowCursor(int scale) {
+  if (scale != 1) return {SmoothArrow(scale), QPoint(0, 0)};
+  QImage image = Blank(1);
   // A soft shadow one pixel down and right, then the outlined ivory pointer.
   for (int y = 0; y < int(kArrow.size()); ++y)
     for (int x = 0; kArrow[y][x]; ++x)
@@ -58,10 +80,11 @@ CursorPicture ArrowCursor() {
   return {image, QPoint(0, 0)};
 }
 
-CursorPicture BusyCursor() {
-  QImage image = Blank();
+CursorPicture BusyCursor(int scale) {
+  QImage image = Blank(scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   const QColor wood(120, 72, 34), woodEdge(50, 28, 10), glassEdge(40, 40, 48);
   // Glass bulbs.
   QPainterPath glass;
@@ -101,13 +124,14 @@ CursorPicture BusyCursor() {
   p.drawLine(QPointF(8, 4.5), QPointF(24, 4.5));
   p.drawLine(QPointF(8, 26), QPointF(24, 26));
   p.end();
-  return {image, QPoint(16, 16)};
+  return {image, QPoint(16, 16) * scale};
 }
 
-CursorPicture NoEntryCursor() {
-  QImage image = Blank();
+CursorPicture NoEntryCursor(int scale) {
+  QImage image = Blank(scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   const QPointF centre(16.5, 16.5);  // the middle of pixel (16, 16), the hotspot
   const double radius = 10.5;
   const double d = radius * 0.7071;
@@ -122,5 +146,5 @@ CursorPicture NoEntryCursor() {
   p.setPen(QPen(red, 4, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(centre + QPointF(-d, -d), centre + QPointF(d, d));
   p.end();
-  return {image, QPoint(16, 16)};
+  return {image, QPoint(16, 16) * scale};
 }

@@ -56,38 +56,41 @@ Rgb Shade(const StoneLook& look, double dx, double dy) {
   return lit + Rgb{255, 255, 250} * (look.gloss * specular);
 }
 
-// Fraction of the pixel (x, y) covered by the stone.
-double Coverage(int x, int y) {
+// Fraction of the pixel (x, y) covered by the stone, on a picture drawn
+// `scale` times larger than 1x.
+double Coverage(int x, int y, int scale) {
   int inside = 0;
   for (int sy = 0; sy < kSamples; ++sy)
     for (int sx = 0; sx < kSamples; ++sx) {
-      const double px = x + (sx + 0.5) / kSamples - kCentre, py = y + (sy + 0.5) / kSamples - kCentre;
-      inside += std::hypot(px, py) < kRadius;
+      const double px = x + (sx + 0.5) / kSamples - kCentre * scale, py = y + (sy + 0.5) / kSamples - kCentre * scale;
+      inside += std::hypot(px, py) < kRadius * scale;
     }
   return inside / double(kSamples * kSamples);
 }
 
-bool InShape(int x, int y) { return Coverage(x, y) >= 0.5; }
+bool InShape(int x, int y, int scale) { return Coverage(x, y, scale) >= 0.5; }
 
 // A binary mask cannot darken the board by half, but blacking out every other
 // pixel of the shadow does the same to the eye, and stays binary.
-bool InShadow(int x, int y) {
-  return !InShape(x, y) && (x + y) % 2 == 0 && InShape(x - 2, y - 2);
+bool InShadow(int x, int y, int scale) {
+  return !InShape(x, y, scale) && (x + y) % 2 == 0 && InShape(x - 2 * scale, y - 2 * scale, scale);
 }
 
-QImage Stone(const StoneLook& look) {
-  QImage image(kSize, kSize, QImage::Format_RGB32);
+QImage Stone(const StoneLook& look, int scale) {
+  const int side = kSize * scale;
+  const double centre = kCentre * scale, radius = kRadius * scale;
+  QImage image(side, side, QImage::Format_RGB32);
   image.fill(Qt::black);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      if (!InShape(x, y)) continue;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      if (!InShape(x, y, scale)) continue;
       Rgb sum;
       int n = 0;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
-          const double px = x + (sx + 0.5) / kSamples - kCentre, py = y + (sy + 0.5) / kSamples - kCentre;
-          if (std::hypot(px, py) >= kRadius) continue;  // the same test as Coverage
-          sum = sum + Shade(look, px / kRadius, py / kRadius);
+          const double px = x + (sx + 0.5) / kSamples - centre, py = y + (sy + 0.5) / kSamples - centre;
+          if (std::hypot(px, py) >= radius) continue;  // the same test as Coverage
+          sum = sum + Shade(look, px / radius, py / radius);
           ++n;
         }
       const double coverage = n / double(kSamples * kSamples);
@@ -98,19 +101,20 @@ QImage Stone(const StoneLook& look) {
 
 }  // namespace
 
-QImage PiecePicture(PieceColour colour) {
-  return Stone(colour == PieceColour::White ? kWhiteStone : kBlackStone);
+QImage PiecePicture(PieceColour colour, int scale) {
+  return Stone(colour == PieceColour::White ? kWhiteStone : kBlackStone, scale);
 }
 
-QImage SelectedPiecePicture(PieceColour colour) {
-  return Stone(colour == PieceColour::White ? kWhiteSelected : kBlackSelected);
+QImage SelectedPiecePicture(PieceColour colour, int scale) {
+  return Stone(colour == PieceColour::White ? kWhiteSelected : kBlackSelected, scale);
 }
 
-QImage PieceMask(PieceColour) {
+QImage PieceMask(PieceColour, int scale) {
   // Both stones, plain and selected, share one round shape.
-  QImage mask(kSize, kSize, QImage::Format_RGB32);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      mask.setPixel(x, y, InShape(x, y) || InShadow(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  const int side = kSize * scale;
+  QImage mask(side, side, QImage::Format_RGB32);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      mask.setPixel(x, y, InShape(x, y, scale) || InShadow(x, y, scale) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
   return mask;
 }

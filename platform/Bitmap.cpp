@@ -5,8 +5,36 @@
 #include <QPainter>
 
 #include "Errors.h"
+#include "NameAt2x.h"
 
-TBitmap::TBitmap() : canvas_(image_) {}
+namespace {
+// Nothing when the file is missing or no readable BMP.
+QImage ReadBmp(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader(&file, "BMP");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+  // Qt marks a file named "@2x" as of ratio 2, and a painter on it would then
+  // double every coordinate: the canvas keeps device pixels itself.
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+// The old content at the top left of a white image of the new size.
+QImage Resized(const QImage& image, int width, int height) {
+  QImage resized(width, height, QImage::Format_RGB32);
+  resized.fill(Qt::white);
+  if (!image.isNull()) {
+    QPainter painter(&resized);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image);
+  }
+  return resized;
+}
+}  // namespace
+
+TBitmap::TBitmap() : canvas_(image_, image2x_) {}
 
 void TBitmap::LoadFromFile(const QString& fileName) {
   QFile file(fileName);
@@ -16,20 +44,26 @@ void TBitmap::LoadFromFile(const QString& fileName) {
   QImage loaded;
   if (!reader.read(&loaded)) throw EInvalidGraphic("Bitmap image is not valid");
   image_ = loaded.convertToFormat(QImage::Format_RGB32);
+  // A 2x file of any other size belongs to some other picture.
+  const QImage at2x = ReadBmp(NameAt2x(fileName));
+  image2x_ = at2x.size() == image_.size() * 2 ? at2x : QImage();
 }
 
 void TBitmap::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {
     image_ = QImage();
+    image2x_ = QImage();
     return;
   }
   if (image_.width() == width && image_.height() == height) return;
-  QImage resized(width, height, QImage::Format_RGB32);
-  resized.fill(Qt::white);
-  if (!image_.isNull()) {
-    QPainter painter(&resized);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, image_);
+  image_ = Resized(image_, width, height);
+  if (!image2x_.isNull()) image2x_ = Resized(image2x_, 2 * width, 2 * height);
+}
+
+void TBitmap::KeepImageAt2x(bool keep) {
+  if (!keep || image_.isNull()) {
+    image2x_ = QImage();
+  } else if (image2x_.isNull()) {
+    image2x_ = Resized(QImage(), 2 * image_.width(), 2 * image_.height());
   }
-  image_ = resized;
 }

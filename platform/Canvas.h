@@ -1,6 +1,9 @@
 #pragma once
 // Drawing surfaces with the three raster copy modes the board drawing names.
-// A canvas draws on a QImage it does not own (a bitmap's or a paint box's).
+// A canvas draws on a QImage it does not own (a bitmap's or a paint box's)
+// and, when there is one, on the same surface at twice the resolution. Its
+// coordinates are always those of the first: on the second every step works
+// on the 2x pictures at doubled coordinates, so AND and OR stay exact.
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -38,7 +41,8 @@ class TCanvas {
   // Called with the area a drawing step changed (already clipped to the image).
   using ChangeHandler = std::function<void(const QRect&)>;
 
-  explicit TCanvas(QImage& target, ChangeHandler changed = {});
+  // target2x is a null image while the surface has no 2x image.
+  TCanvas(QImage& target, QImage& target2x, ChangeHandler changed = {});
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -58,11 +62,13 @@ class TCanvas {
   void FillRect(const TRect& rect);
 
   const QImage& Image() const { return target_; }
+  const QImage& ImageAt2x() const { return target2x_; }
 
  private:
-  void Combine(const QRect& dest, const QImage& source, const QRect& sourceRect);
+  void Combine(QImage& target, const QRect& dest, const QImage& source, const QRect& sourceRect);
   void Changed(const QRect& area);
 
   QImage& target_;
+  QImage& target2x_;
   ChangeHandler changed_;
 };

@@ -8,7 +8,7 @@
 #include "Guard.h"
 
 TPaintBox::TPaintBox(QWidget* parent)
-    : QWidget(parent), kept_(size(), QImage::Format_RGB32), canvas_(kept_, [this](const QRect& area) {
+    : QWidget(parent), kept_(size(), QImage::Format_RGB32), canvas_(kept_, kept2x_, [this](const QRect& area) {
         if (!inOnPaint_) Show(area);
       }) {
   kept_.fill(Qt::black);
@@ -18,8 +18,27 @@ TPaintBox::TPaintBox(QWidget* parent)
 
 void TPaintBox::Repaint() {
   if (inOnPaint_) return;
+  FollowPixelRatio();
   RunOnPaint();
   Show(rect());
+}
+
+void TPaintBox::SetPicturesAt2x(bool available) {
+  if (picturesAt2x_ == available) return;
+  picturesAt2x_ = available;
+  update();
+}
+
+bool TPaintBox::FollowPixelRatio() {
+  const bool want2x = picturesAt2x_ && devicePixelRatioF() > 1;
+  if (want2x == !kept2x_.isNull()) return false;
+  if (want2x) {
+    kept2x_ = QImage(kept_.size() * 2, QImage::Format_RGB32);
+    kept2x_.fill(Qt::black);
+  } else {
+    kept2x_ = QImage();
+  }
+  return true;
 }
 
 void TPaintBox::RunOnPaint() {
@@ -38,21 +57,44 @@ void TPaintBox::Show(const QRegion& area) {
   showing_ = QRegion();
 }
 
+bool TPaintBox::event(QEvent* event) {
+  // Moved to a screen of another density: the next paint recomposes the box.
+  // (Qt 6.4 says so only by the screen change; later Qt also by the ratio.)
+  if (event->type() == QEvent::ScreenChangeInternal) update();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) update();
+#endif
+  return QWidget::event(event);
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
-  if (!inOnPaint_ && !(event->region() - showing_).isEmpty()) RunOnPaint();
+  const bool newRatio = !inOnPaint_ && FollowPixelRatio();
+  if (!inOnPaint_ && (newRatio || !(event->region() - showing_).isEmpty())) RunOnPaint();
   QPainter painter(this);
-  for (const QRect& r : event->region()) painter.drawImage(r, kept_, r);
+  if (kept2x_.isNull()) {
+    for (const QRect& r : event->region()) painter.drawImage(r, kept_, r);
+    return;
+  }
+  // The whole image under a clip, so that smooth scaling near the edge of an
+  // updated area still reads the pixels beyond it.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setClipRegion(event->region());
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kept_.size())), kept2x_);
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {
-  QImage resized(event->size(), QImage::Format_RGB32);
-  resized.fill(Qt::black);
-  {
-    QPainter painter(&resized);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, kept_);
-  }
-  kept_ = resized;
+  auto resized = [](const QImage& image, QSize size) {
+    QImage result(size, QImage::Format_RGB32);
+    result.fill(Qt::black);
+    {
+      QPainter painter(&result);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(0, 0, image);
+    }
+    return result;
+  };
+  kept_ = resized(kept_, event->size());
+  if (!kept2x_.isNull()) kept2x_ = resized(kept2x_, event->size() * 2);
   QWidget::resizeEvent(event);
 }
 

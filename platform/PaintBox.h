@@ -3,6 +3,11 @@
 // image of its current content: canvas drawing changes that image and shows
 // the changed area at once; a paint request from the window system, or
 // Repaint(), runs OnPaint to redraw it all.
+//
+// On a screen of more than one device pixel per logical pixel, and once told
+// that the pictures drawn on it exist at 2x, it also keeps its content at 2x
+// and shows that: 1:1 at ratio 2, smoothly scaled between 1 and 2. Its
+// coordinates stay logical throughout.
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -28,9 +33,16 @@ class TPaintBox : public QWidget {
   // Runs OnPaint now and shows the result; does nothing from inside OnPaint.
   void Repaint();
 
+  // Whether the pictures drawn on the box exist at 2x. Without them the box
+  // stays at 1x whatever the screen, exactly as on a screen of ratio 1.
+  void SetPicturesAt2x(bool available);
+
   const QImage& KeptImage() const { return kept_; }
+  // The content at 2x; a null image while the box keeps none.
+  const QImage& KeptImageAt2x() const { return kept2x_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -39,10 +51,15 @@ class TPaintBox : public QWidget {
  private:
   void RunOnPaint();
   void Show(const QRegion& area);
+  // Keeps or drops the 2x content to suit the screen; true when it changed,
+  // which calls for a full repaint.
+  bool FollowPixelRatio();
 
   QImage kept_;
+  QImage kept2x_;
   TCanvas canvas_;
   bool inOnPaint_ = false;
+  bool picturesAt2x_ = false;
   // Area being shown by Show(): a paint request for no more than this only
   // copies the kept image and does not run OnPaint.
   QRegion showing_;

@@ -3,6 +3,7 @@
 // geometry, the cursor format and the help file format.
 #include "Artwork.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -33,8 +34,11 @@ quint32 U32(const QByteArray& b, qsizetype at) {
   return at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
 }
 
-const char* const kAllFiles[] = {"Chessb.bmp", "FigW.bmp", "FigB.bmp", "FigW_M.bmp", "FigB_M.bmp", "FigW_S.bmp",
-                                 "FigB_S.bmp", "arraw.cur", "busy.cur", "no.cur", "Help.hlp"};
+const char* const kAllFiles[] = {"Chessb.bmp",    "FigW.bmp",      "FigB.bmp",      "FigW_M.bmp",    "FigB_M.bmp",
+                                 "FigW_S.bmp",    "FigB_S.bmp",    "arraw.cur",     "busy.cur",      "no.cur",
+                                 "Help.hlp",      "Chessb@2x.bmp", "FigW@2x.bmp",   "FigB@2x.bmp",   "FigW_M@2x.bmp",
+                                 "FigB_M@2x.bmp", "FigW_S@2x.bmp", "FigB_S@2x.bmp", "arraw@2x.cur",  "busy@2x.cur",
+                                 "no@2x.cur"};
 
 // A picture and the mask the view draws it with.
 struct MaskedPicture {
@@ -60,11 +64,13 @@ class ArtworkFiles : public testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  // Read as the program reads it: by format, into RGB32 for bitwise drawing.
+  // Read as the program reads it: by format, into RGB32 for bitwise drawing,
+  // in device pixels (Qt gives a "@2x" file a device pixel ratio of 2).
   static QImage Bitmap(const char* name) {
     QImageReader reader(Path(name), "BMP");
-    const QImage image = reader.read();
+    QImage image = reader.read();
     EXPECT_FALSE(image.isNull()) << name << ": " << reader.errorString().toStdString();
+    image.setDevicePixelRatio(1);
     return image.convertToFormat(QImage::Format_RGB32);
   }
 
@@ -151,32 +157,38 @@ TEST_F(ArtworkFiles, WhiteStonesAreLightBlackStonesDarkAndTheSelectionStandsOut)
   }
 }
 
-// The view's two steps on a square: (dest AND mask) OR picture to show a piece,
-// then (dest AND mask) OR board square to take it away again.
+// The view's two steps on a square at `scale`: (dest AND mask) OR picture to
+// show a piece, then (dest AND mask) OR board square to take it away again.
+void ExpectCleanMaskedDrawing(const QImage& board, const QImage& picture, const QImage& mask, QPoint square,
+                              int scale) {
+  const int side = 38 * scale;
+  const QPoint at = SquareToPixel(square.x(), square.y()) * scale;
+  QImage screen = board;
+  QPainter p(&screen);
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(at, mask);
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(at, picture);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const QRgb expected = IsBlack(mask.pixel(x, y)) ? picture.pixel(x, y) : board.pixel(at.x() + x, at.y() + y);
+      ASSERT_EQ(screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF, expected & 0xFFFFFF) << "at " << x << "," << y;
+    }
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(at, mask);
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(at, board, QRect(at, QSize(side, side)));
+  p.end();
+  ASSERT_EQ(screen, board) << "taking the piece away left a trace";
+}
+
 TEST_F(ArtworkFiles, MaskedDrawingShowsThePieceInItsShapeAndTheBoardAroundIt) {
   const QImage board = Bitmap("Chessb.bmp");
   for (const auto& m : kMaskedPictures) {
     const QImage picture = Bitmap(m.picture), mask = Bitmap(m.mask);
     for (const QPoint square : {QPoint(1, 1), QPoint(8, 8), QPoint(4, 3), QPoint(5, 6)}) {
       SCOPED_TRACE(std::string(m.picture) + " on " + std::to_string(square.x()) + "," + std::to_string(square.y()));
-      const QPoint at = SquareToPixel(square.x(), square.y());
-      QImage screen = board;
-      QPainter p(&screen);
-      p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      p.drawImage(at, mask);
-      p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-      p.drawImage(at, picture);
-      for (int y = 0; y < 38; ++y)
-        for (int x = 0; x < 38; ++x) {
-          const QRgb expected = IsBlack(mask.pixel(x, y)) ? picture.pixel(x, y) : board.pixel(at.x() + x, at.y() + y);
-          ASSERT_EQ(screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF, expected & 0xFFFFFF) << "at " << x << "," << y;
-        }
-      p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      p.drawImage(at, mask);
-      p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-      p.drawImage(at, board, QRect(at, QSize(38, 38)));
-      p.end();
-      ASSERT_EQ(screen, board) << "taking the piece away left a trace";
+      ExpectCleanMaskedDrawing(board, picture, mask, square, 1);
     }
   }
 }
@@ -225,11 +237,11 @@ TEST_F(ArtworkFiles, BoardSquaresAlternateExactlyWhereSquareToPixelPutsThem) {
 TEST_F(ArtworkFiles, CursorsAreWindowsCursorFilesThatQtReads) {
   const struct {
     const char* name;
-    CursorPicture (*draw)();
+    CursorPicture (*draw)(int);
   } cases[] = {{"arraw.cur", ArrowCursor}, {"busy.cur", BusyCursor}, {"no.cur", NoEntryCursor}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CursorPicture intended = c.draw();
+    const CursorPicture intended = c.draw(1);
     const QByteArray b = Bytes(c.name);
     ASSERT_GE(b.size(), 22 + 40);
     EXPECT_EQ(U16(b, 0), 0);  // reserved
@@ -276,6 +288,107 @@ TEST_F(ArtworkFiles, WritingTwiceGivesTheSameBytes) {
     QFile file(QDir(again.path()).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     EXPECT_EQ(file.readAll(), Bytes(name)) << name;
+  }
+}
+
+// The 1x files are the ones the game has always shown: the same bytes.
+TEST_F(ArtworkFiles, The1xFilesAreByteForByteAsBefore) {
+  const struct {
+    const char* name;
+    const char* sha256;
+  } cases[] = {
+      {"Chessb.bmp", "fbe91bec3000eea1dcb3bd98c71a9c4c1fb40a7704691f29eae2500d67be9260"},
+      {"FigW.bmp", "c6f857f3520d2b70ad37ee309780a3f574712a518f01520b5f6de92ee586d8f7"},
+      {"FigB.bmp", "b439d09f8b79c37449ab287bdf2a038dfaf8596095b7dfea50aa75ddde777206"},
+      {"FigW_M.bmp", "4aacd8dbd33bc0d9f17178012a9208f4f397e26d47f1328dd926d13fb6c597b2"},
+      {"FigB_M.bmp", "4aacd8dbd33bc0d9f17178012a9208f4f397e26d47f1328dd926d13fb6c597b2"},
+      {"FigW_S.bmp", "fcb05c93917fbb76259ed614f5d86b730d97211a1084b9d5207d93db0062136e"},
+      {"FigB_S.bmp", "88eadaed441082bebed3be8506ca0591b6c7f57b89d42d83a1c84b7d28a03620"},
+      {"arraw.cur", "7c7518841aabae3602bbccf0b6d2779b40b1651944021678e08646f40bc5ef72"},
+      {"busy.cur", "7827e4a0f45a6728fbbef94168cdb504fef822cbed6a0f8f7db73f366b4ab68b"},
+      {"no.cur", "98aa35994141def558161364dba2d43c63c949e2a76f41e00f6ba784b42fe7ab"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(QCryptographicHash::hash(Bytes(c.name), QCryptographicHash::Sha256).toHex(), QByteArray(c.sha256))
+        << c.name;
+}
+
+// Each 2x file is its 1x picture drawn at twice the size: the same conventions
+// at doubled geometry, and the same picture when seen from afar.
+TEST_F(ArtworkFiles, The2xPicturesKeepEveryConventionAtDoubledGeometry) {
+  const char* const pairs[][2] = {{"Chessb.bmp", "Chessb@2x.bmp"}, {"FigW.bmp", "FigW@2x.bmp"},
+                                  {"FigB.bmp", "FigB@2x.bmp"},     {"FigW_M.bmp", "FigW_M@2x.bmp"},
+                                  {"FigB_M.bmp", "FigB_M@2x.bmp"}, {"FigW_S.bmp", "FigW_S@2x.bmp"},
+                                  {"FigB_S.bmp", "FigB_S@2x.bmp"}};
+  for (const auto& [name1x, name2x] : pairs) {
+    SCOPED_TRACE(name2x);
+    const QImage at1x = Bitmap(name1x), at2x = Bitmap(name2x);
+    ASSERT_EQ(at2x.size(), at1x.size() * 2);
+    const QByteArray b = Bytes(name2x);
+    EXPECT_EQ(U16(b, 28), 24);  // the same plain 24-bit BMP
+    EXPECT_EQ(U32(b, 30), 0u);
+    // Averaged over 2x2 blocks it is close to the 1x picture, pixel for pixel.
+    const QImage reduced = at2x.scaled(at1x.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < at1x.height(); ++y)
+      for (int x = 0; x < at1x.width(); ++x)
+        difference += std::abs(Luminance(reduced.pixel(x, y)) - Luminance(at1x.pixel(x, y)));
+    EXPECT_LT(difference / (at1x.width() * at1x.height()), 12) << "not the same picture";
+  }
+
+  for (const char* name : {"FigW_M@2x.bmp", "FigB_M@2x.bmp"}) {
+    SCOPED_TRACE(name);
+    const QImage mask = Bitmap(name);
+    for (int y = 0; y < 76; ++y)
+      for (int x = 0; x < 76; ++x) {
+        const QRgb p = mask.pixel(x, y);
+        ASSERT_TRUE(IsBlack(p) || IsWhite(p)) << "grey at " << x << "," << y;
+        const bool edge = x < 2 || y < 2 || x > 73 || y > 73;
+        ASSERT_TRUE(!edge || IsWhite(p)) << "shape touches the edge at " << x << "," << y;
+      }
+  }
+
+  const QImage board = Bitmap("Chessb@2x.bmp");
+  for (const auto& m : kMaskedPictures) {
+    const QString picture2x = QString(m.picture).replace(".bmp", "@2x.bmp");
+    const QString mask2x = QString(m.mask).replace(".bmp", "@2x.bmp");
+    const QImage picture = Bitmap(qPrintable(picture2x)), mask = Bitmap(qPrintable(mask2x));
+    for (int y = 0; y < 76; ++y)
+      for (int x = 0; x < 76; ++x)
+        ASSERT_TRUE(!IsWhite(mask.pixel(x, y)) || IsBlack(picture.pixel(x, y))) << m.picture << " at " << x << "," << y;
+    // Drawn and taken away on a square where SquareToPixel puts it, times two.
+    for (const QPoint square : {QPoint(1, 1), QPoint(8, 8), QPoint(4, 3)}) {
+      SCOPED_TRACE(picture2x.toStdString() + " on " + std::to_string(square.x()) + "," + std::to_string(square.y()));
+      ExpectCleanMaskedDrawing(board, picture, mask, square, 2);
+    }
+  }
+}
+
+TEST_F(ArtworkFiles, The2xCursorsAreTwiceTheSizeWithTheHotSpotInPlace) {
+  const struct {
+    const char* name;
+    CursorPicture (*draw)(int);
+  } cases[] = {{"arraw@2x.cur", ArrowCursor}, {"busy@2x.cur", BusyCursor}, {"no@2x.cur", NoEntryCursor}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray b = Bytes(c.name);
+    ASSERT_GE(b.size(), 22 + 40);
+    EXPECT_EQ(U16(b, 2), 2);  // a cursor
+    EXPECT_EQ(quint8(b[6]), 64);
+    EXPECT_EQ(quint8(b[7]), 64);
+    const QPoint hotspot(U16(b, 10), U16(b, 12));
+    EXPECT_EQ(hotspot, c.draw(1).hotspot * 2) << "the same place as at 1x";
+    QImageReader reader(Path(c.name), "cur");
+    const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(read.size(), QSize(64, 64)) << reader.errorString().toStdString();
+    EXPECT_GT(qAlpha(read.pixel(hotspot)), 0) << "the hotspot lies off the visible cursor";
+    // The same cursor seen from afar: where the 1x one is opaque, so is the 2x.
+    const QImage at1x = c.draw(1).image;
+    const QImage reduced = read.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int agree = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) agree += (qAlpha(reduced.pixel(x, y)) > 127) == (qAlpha(at1x.pixel(x, y)) > 127);
+    EXPECT_GT(agree, 32 * 32 * 9 / 10);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include "HelpWindow.h"
 #include "MenuItem.h"
 #include "PaintBox.h"
+#include "Placement.h"
 #include "Screen.h"
 #include "StatusBar.h"
 
@@ -227,6 +229,93 @@ TEST_F(BitmapTest, LoadFromFileErrorsCarryTheToolkitTexts) {
   }
 }
 
+TEST_F(BitmapTest, APictureAt2xIsTheFileBesideItOfTwiceTheSize) {
+  const QImage picture = RandomImage(6, 4, 7);
+  const struct {
+    const char* what;
+    std::function<void(const QString& path)> write;  // the 2x file, or nothing
+    bool at2x;
+  } cases[] = {
+      {"no 2x file", [](const QString&) {}, false},
+      {"a 2x file", [](const QString& path) { RandomImage(12, 8, 8).save(path, "BMP"); }, true},
+      {"a 2x file of the wrong size", [](const QString& path) { RandomImage(12, 9, 8).save(path, "BMP"); }, false},
+      {"a 2x file that is no bitmap", [&](const QString& path) { WriteBytes(QFileInfo(path).fileName(), "no BMP"); },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(Path("pic@2x.bmp"));
+    c.write(Path("pic@2x.bmp"));
+    TBitmap bitmap;
+    Load(bitmap, picture, "pic.bmp");
+    EXPECT_EQ(bitmap.Image(), picture);
+    EXPECT_EQ(bitmap.HasImageAt2x(), c.at2x);
+    if (c.at2x) {
+      EXPECT_EQ(bitmap.ImageAt2x(), RandomImage(12, 8, 8));
+    }
+  }
+}
+
+// On a surface that also holds itself at 2x every step works on both: on the
+// 2x image with the 2x pictures at doubled coordinates, or with the 1x ones'
+// pixels doubled where a picture has no 2x image.
+TEST_F(BitmapTest, EveryStepDrawsOnTheSurfaceAt2xAsOnItsOwnPixels) {
+  const QImage source = RandomImage(10, 8, 11), source2x = RandomImage(20, 16, 12);
+  const QImage destination = RandomImage(30, 20, 13), destination2x = RandomImage(60, 40, 14);
+  auto doubled = [](const QImage& image) {
+    QImage result(image.size() * 2, QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y)
+      for (int x = 0; x < result.width(); ++x) result.setPixel(x, y, image.pixel(x / 2, y / 2));
+    return result;
+  };
+  const struct {
+    TCopyMode mode;
+    quint32 (*combine)(quint32 source, quint32 destination);
+  } modes[] = {
+      {cmSrcCopy, [](quint32 s, quint32) { return s; }},
+      {cmSrcAnd, [](quint32 s, quint32 d) { return s & d; }},
+      {cmSrcPaint, [](quint32 s, quint32 d) { return s | d; }},
+  };
+  for (const bool pictureAt2x : {true, false}) {
+    for (const auto& m : modes) {
+      SCOPED_TRACE(testing::Message() << "mode " << m.mode << (pictureAt2x ? ", picture at 2x" : ", picture at 1x"));
+      QFile::remove(Path("src@2x.bmp"));
+      if (pictureAt2x) {
+        ASSERT_TRUE(source2x.save(Path("src@2x.bmp"), "BMP"));
+      }
+      ASSERT_TRUE(destination2x.save(Path("dst@2x.bmp"), "BMP"));
+      TBitmap picture, surface;
+      Load(picture, source, "src.bmp");
+      Load(surface, destination, "dst.bmp");
+      ASSERT_TRUE(surface.HasImageAt2x());
+      surface.Canvas().CopyMode = m.mode;
+      surface.Canvas().Draw(7, 5, picture);
+      surface.Canvas().CopyRect(Rect(20, 10, 24, 13), picture.Canvas(), Rect(1, 2, 5, 5));
+      const QImage drawn = pictureAt2x ? source2x : doubled(source);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+          quint32 expected = destination2x.pixel(x, y);
+          if (x >= 14 && x < 34 && y >= 10 && y < 26) expected = m.combine(drawn.pixel(x - 14, y - 10), expected);
+          if (x >= 40 && x < 48 && y >= 20 && y < 26) expected = m.combine(drawn.pixel(x - 38, y - 16), expected);
+          ASSERT_EQ(surface.ImageAt2x().pixel(x, y), expected) << x << "," << y;
+        }
+    }
+  }
+
+  // A fill: a one-pixel outline is two pixels wide at 2x.
+  TBitmap surface;
+  surface.SetSize(6, 5);
+  surface.KeepImageAt2x(true);
+  surface.Canvas().Brush.Color = Qt::blue;
+  surface.Canvas().Pen.Color = Qt::red;
+  surface.Canvas().FillRect(Rect(1, 1, 5, 4));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x)
+      ASSERT_EQ(surface.ImageAt2x().pixel(x, y), surface.Image().pixel(x / 2, y / 2)) << x << "," << y;
+  surface.KeepImageAt2x(false);
+  EXPECT_FALSE(surface.HasImageAt2x());
+}
+
 TEST(BitmapSizeTest, SetSizeKeepsContentAndZeroEmpties) {
   TBitmap bitmap;
   bitmap.SetSize(330, 330);
@@ -397,6 +486,33 @@ TEST_F(PaintBoxTest, ErrorInAHandlerEndsInTheErrorBoxAndTheBoxGoesOn) {
 }
 
 // ---------------------------------------------------------------- status bar
+
+// ---------------------------------------------------------------- placement
+
+TEST(PlacementTest, AWindowMovesTheLeastDistanceThatPutsItOnItsScreen) {
+  // The main window's frame at its designed place: 402x371 inside a 2-pixel
+  // border and a 25-pixel title bar.
+  const QRect frame(488, 134, 406, 398);
+  const struct {
+    const char* screen;
+    QRect available;  // logical pixels: the screen's size over its scale, less panels
+    QPoint at;
+  } cases[] = {
+      {"1920x1080 at 100 %, task bar below", {0, 0, 1920, 1040}, {488, 134}},
+      {"1366x768 at 125 %", {0, 0, 1093, 614}, {488, 134}},
+      {"2560x1440 at 200 %", {0, 0, 1280, 720}, {488, 134}},
+      {"1280x800 at 150 %", {0, 0, 853, 533}, {447, 134}},
+      {"1280x800 at 150 %, panel of 32 below", {0, 0, 853, 501}, {447, 103}},
+      {"800x600 at 100 %", {0, 0, 800, 600}, {394, 134}},
+      {"1280x800 at 200 %", {0, 0, 640, 400}, {234, 2}},
+      {"a screen right of the first", {1920, 0, 1280, 1024}, {1920, 134}},
+      {"smaller than the window", {0, 0, 320, 240}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    EXPECT_EQ(FitOnScreen(frame, c.available), c.at);
+  }
+}
 
 TEST(StatusBarTest, PanelsAre150And50WideAndTheLastReachesTheEnd) {
   TStatusBar bar;

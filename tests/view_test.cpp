@@ -1,55 +1,14 @@
 // The board on the window, checked pixel by pixel against pictures composed
-// here straight from the files with plain AND and OR.
+// here straight from the files with plain AND and OR (support/Composition.h).
 #include "GameState.h"
 #include "Rendering.h"
 #include "support/BoardSetup.h"
+#include "support/Composition.h"
 #include "support/FormFixture.h"
 
 namespace {
 
 constexpr int Side = 330;
-
-QImage FilePicture(const QString& name) {
-  QImage image(name, "BMP");
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
-
-// Top-left pixel of a square, worked out apart from SquareToPixel.
-QPoint Corner(int column, int row) { return {13 + (column - 1) * 38, 13 + (8 - row) * 38}; }
-
-// (destination AND mask) OR picture; a missing picture leaves the AND only.
-void Sprite(QImage& destination, QPoint at, const QImage& mask, const QImage& picture) {
-  for (int y = 0; y < mask.height(); ++y)
-    for (int x = 0; x < mask.width(); ++x) {
-      QRgb pixel = destination.pixel(at.x() + x, at.y() + y) & mask.pixel(x, y);
-      if (!picture.isNull()) pixel |= picture.pixel(x, y);
-      destination.setPixel(at.x() + x, at.y() + y, pixel);
-    }
-}
-
-struct Pictures {
-  QImage board = FilePicture("Chessb.bmp");
-  QImage white = FilePicture("FigW.bmp");
-  QImage black = FilePicture("FigB.bmp");
-  QImage whiteMask = FilePicture("FigW_M.bmp");
-  QImage blackMask = FilePicture("FigB_M.bmp");
-  QImage whiteSelected = FilePicture("FigW_S.bmp");
-
-  // What the window must show for the Board as it stands and `selected`.
-  QImage Position(TSquare selected = {}, bool withSelectedPicture = true) const {
-    QImage image = board;
-    for (int c = 1; c <= 8; ++c)
-      for (int r = 1; r <= 8; ++r) {
-        if (Board[c][r] == 1) Sprite(image, Corner(c, r), whiteMask, white);
-        if (Board[c][r] == -1) Sprite(image, Corner(c, r), blackMask, black);
-      }
-    if (selected.Column && selected.Row)
-      Sprite(image, Corner(selected.Column, selected.Row), whiteMask, withSelectedPicture ? whiteSelected : QImage());
-    return image;
-  }
-};
-
-QImage SquareOf(const QImage& image, int column, int row) { return image.copy(QRect(Corner(column, row), QSize(38, 38))); }
 
 class View : public FormFixture {
  protected:

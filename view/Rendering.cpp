@@ -59,7 +59,15 @@ void RedrawBuffer() {
   if (Selected.Column != 0 && Selected.Row != 0) DrawSelection(Selected);
 }
 
+bool PicturesAt2x() {
+  for (const TBitmap* picture : {BoardImage, WhitePiece, BlackPiece, WhiteMask, BlackMask, WhiteSelected})
+    if (!picture || !picture->HasImageAt2x()) return false;
+  return true;
+}
+
 void PaintBoard(TCanvas& window) {
+  // The buffer is composed at the window's resolution.
+  if (BufferImage) BufferImage->KeepImageAt2x(!window.ImageAt2x().isNull());
   RedrawBuffer();
   window.Brush.Color = Qt::black;
   window.FillRect(Rect(0, 0, 330, 330));

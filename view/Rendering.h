@@ -25,6 +25,9 @@ void DrawPiece(Byte column, Byte row, ShortInt side);  // onto BufferImage
 void DrawSelection(TSquare square);                     // onto BufferImage
 void RedrawBuffer();
 
+// Whether every picture the board is drawn from was loaded at 2x too.
+bool PicturesAt2x();
+
 // The paint handler's steps on the window's canvas.
 void PaintBoard(TCanvas& window);
 
