@@ -1,11 +1,13 @@
 // The computer's half of a game against the computer.
 #include <cstdint>
 
+#include "Announce.h"
 #include "ComputerTurn.h"
 #include "Evaluate.h"
 #include "GameState.h"
 #include "Rendering.h"
 #include "Screen.h"
+#include "SpokenMove.h"
 #include "Unit1.h"
 
 namespace {
@@ -34,6 +36,7 @@ void TForm1::ComputerMove() {
     StatusBar1->SetPanelText(0, QStringLiteral("The computer cannot move. Your move...."));
     MyTurn = 1;
     Screen.SetScreenCursor(crPlayArrow);
+    Announce(PaintBox1, StatusBar1->PanelText(0));
     return;
   }
   Selected = {reply.Move.FromColumn, reply.Move.FromRow};
@@ -51,4 +54,6 @@ void TForm1::ComputerMove() {
 
   MyTurn = 1;
   Screen.SetScreenCursor(crPlayArrow);
+  Announce(PaintBox1, MoveAnnouncement(QStringLiteral("Computer"), {Selected.Column, Selected.Row,
+                                                                    target.Column, target.Row}));
 }
