@@ -176,9 +176,10 @@ class Copy:
         return found
 
     def panel(self):
+        """Status panel 0's text, from its accessible name "Message: TEXT"."""
         self.accessible.clear_cache()
         bars = self._all("status bar")
-        return bars[0].getChildAtIndex(0).name if bars else None
+        return panel_text(bars[0].getChildAtIndex(0).name) if bars else None
 
     def boxes(self):
         """The message boxes showing: (box, its texts)."""
@@ -210,6 +211,12 @@ class Copy:
     def screenshot(self, name):
         subprocess.run(["import", "-display", self.display, "-window", "root",
                         os.path.join(self.out_dir, name)], check=True)
+
+
+def panel_text(name):
+    """A status panel's text from its accessible name, which leads with the panel's purpose."""
+    purpose, _, shown = (name or "").partition(": ")
+    return shown if purpose in ("Message", "Square", "Rating") else name
 
 
 def ppm_parse(data):
