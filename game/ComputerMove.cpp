@@ -5,6 +5,7 @@
 #include "ComputerTurn.h"
 #include "Evaluate.h"
 #include "GameState.h"
+#include "LastMoves.h"
 #include "Rendering.h"
 #include "Screen.h"
 #include "SpokenMove.h"
@@ -44,6 +45,7 @@ void TForm1::ComputerMove() {
 
   Board[Selected.Column][Selected.Row] = 0;
   Board[target.Column][target.Row] = static_cast<ShortInt>(-MySide);
+  LastOpponentMove = {Selected.Column, Selected.Row, target.Column, target.Row};
 
   StatusBar1->SetPanelText(0, QStringLiteral("Your move...."));
   StatusBar1->SetPanelText(2, QStringLiteral("Your Rating is= %1").arg(Evaluate()));

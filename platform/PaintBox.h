@@ -22,6 +22,12 @@ class TPaintBox : public QWidget {
   std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
   // Any mouse button.
   std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
+  // A key pressed while the box has the keyboard focus; `text` is what the key
+  // types, if anything. True when the key was used; an unused key goes on to
+  // the window.
+  std::function<bool(int key, Qt::KeyboardModifiers shift, const QString& text)> OnKeyDown;
+  // The box got the keyboard focus.
+  std::function<void()> OnEnter;
 
   TCanvas& Canvas() { return canvas_; }
 
@@ -30,11 +36,19 @@ class TPaintBox : public QWidget {
 
   const QImage& KeptImage() const { return kept_; }
 
+  // A focus frame drawn over the kept image, never into it; an empty
+  // rectangle hides it.
+  void SetFocusFrame(const QRect& frame);
+  QRect FocusFrame() const { return frame_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void RunOnPaint();
@@ -46,4 +60,5 @@ class TPaintBox : public QWidget {
   // Area being shown by Show(): a paint request for no more than this only
   // copies the kept image and does not run OnPaint.
   QRegion showing_;
+  QRect frame_;
 };
