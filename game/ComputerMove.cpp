@@ -8,7 +8,7 @@
 #include "LastMoves.h"
 #include "Rendering.h"
 #include "Screen.h"
-#include "SpokenMove.h"
+#include "SquareWords.h"
 #include "Unit1.h"
 
 namespace {
@@ -56,6 +56,5 @@ void TForm1::ComputerMove() {
 
   MyTurn = 1;
   Screen.SetScreenCursor(crPlayArrow);
-  Announce(PaintBox1, MoveAnnouncement(QStringLiteral("Computer"), {Selected.Column, Selected.Row,
-                                                                    target.Column, target.Row}));
+  Announce(PaintBox1, QStringLiteral("Computer: ") + MoveText(LastOpponentMove));
 }

@@ -8,7 +8,7 @@
 #include "PartnerMove.h"
 #include "Rendering.h"
 #include "Screen.h"
-#include "SpokenMove.h"
+#include "SquareWords.h"
 #include "Unit1.h"
 
 namespace {
@@ -39,7 +39,7 @@ void ShowPartnerMove(TForm1& form, const TMove& move, const QString& finalText) 
   MyTurn = 1;
   form.StatusBar1->SetPanelText(0, finalText);
   Screen.SetScreenCursor(crPlayArrow);
-  Announce(form.PaintBox1, MoveAnnouncement(QStringLiteral("Partner"), move));
+  Announce(form.PaintBox1, QStringLiteral("Partner: ") + MoveText(move));
 }
 
 // What a partner that keeps sending refused messages can cost the player:

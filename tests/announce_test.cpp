@@ -90,13 +90,13 @@ class Heard : public FormFixture {
 TEST_F(Heard, TheComputersReplyInThePlayersOwnNumbering) {
   Form().Compom1->Click();
   AnnouncementRecorder recorder;
-  ClickSquare(4, 3);  // picking up and putting down is seen on the board, not said
+  ClickSquare(4, 3);  // picking up is seen on the board, not said
   EXPECT_TRUE(recorder.heard.empty());
   ClickSquare(4, 4);
 
-  EXPECT_EQ(recorder.Texts(), QStringList{QStringLiteral("Computer: 5 7 to 5 5")});
-  ASSERT_EQ(recorder.heard.size(), 1u);
-  EXPECT_EQ(recorder.heard[0].source, Form().PaintBox1);
+  EXPECT_EQ(recorder.Texts(), (QStringList{QStringLiteral("You: 4 3 to 4 4"), QStringLiteral("Computer: 5 7 to 5 5")}));
+  ASSERT_EQ(recorder.heard.size(), 2u);
+  EXPECT_EQ(recorder.heard[1].source, Form().PaintBox1);
   EXPECT_TRUE(recorder.focusEvents.empty());
 }
 
@@ -113,7 +113,8 @@ TEST_F(Heard, AComputerThatCannotMoveSaysSo) {
   ClickSquare(1, 1);
   ClickSquare(1, 2);
 
-  EXPECT_EQ(recorder.Texts(), QStringList{QStringLiteral("The computer cannot move. Your move....")});
+  EXPECT_EQ(recorder.Texts(), (QStringList{QStringLiteral("You: 1 1 to 1 2"),
+                                           QStringLiteral("The computer cannot move. Your move....")}));
 }
 
 // A finished game is said by its message box; the computer does not answer.
@@ -134,7 +135,7 @@ TEST_F(Heard, TheWinningMoveLeavesTheSayingToTheBox) {
   ClickSquare(5, 6);
 
   EXPECT_EQ(watcher_->Texts(), QStringList{QStringLiteral("Congratulation,  You are Winner!!")});
-  EXPECT_TRUE(recorder.heard.empty());
+  EXPECT_EQ(recorder.Texts(), QStringList{QStringLiteral("You: 5 5 to 5 6")});
 }
 
 // Each connection text is said as it appears in status panel 0.
