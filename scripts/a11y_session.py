@@ -7,7 +7,7 @@ by its process id, children of our buses included.
         session.start_orca()
         game = session.start_game()
         ...
-        session.spoken()    # the SPEECH OUTPUT lines so far
+        session.wait_spoken("Computer:", start)    # Orca's SPEECH OUTPUT lines
 """
 import os
 import re
@@ -86,6 +86,8 @@ class Session:
         self.pids = []  # started by others for us (bus daemons): ended with their children
         self.home = None
         self.orca_log = os.path.join(self.log_dir, "orca.log")
+        self._log_read = 0
+        self._spoken = []
         self.env = None
 
     # --- start-up ---
@@ -212,30 +214,32 @@ class Session:
 
     # --- what Orca said ---
 
-    def _read_log(self):
-        try:
-            with open(self.orca_log, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
-
-    def stop_orca(self):
-        """Ends Orca, which writes out the rest of its log (it buffers it)."""
-        for name, process in self.processes:
-            if name == "orca" and process.poll() is None:
-                # Waiting in its main loop Orca may not get round to SIGTERM;
-                # its log is complete, so it is killed after a short wait.
-                self._end(process.pid, patience=2)
-                process.wait(5)
-
     def spoken(self):
-        """The utterances in the log, in order, as Orca would have spoken them."""
-        found = []
-        for line in self._read_log().splitlines():
+        """The utterances in the log so far, in order, as Orca would have spoken them."""
+        try:
+            with open(self.orca_log, "rb") as f:
+                f.seek(self._log_read)
+                data = f.read()
+        except OSError:
+            return self._spoken
+        complete = data.rfind(b"\n") + 1  # a line still being written waits for the next look
+        self._log_read += complete
+        for line in data[:complete].decode("utf-8", errors="replace").splitlines():
             m = re.search(r"SPEECH OUTPUT: '(.*)'\{", line)
             if m:
-                found.append(m.group(1))
-        return found
+                self._spoken.append(m.group(1))
+        return self._spoken
+
+    def wait_spoken(self, text, start, timeout=10):
+        """Waits until Orca says something holding text, at or after utterance
+        number start; returns the number of that utterance."""
+        def found():
+            spoken = self.spoken()
+            for i in range(start, len(spoken)):
+                if text in spoken[i]:
+                    return i + 1  # never 0, so that wait_until takes it
+            return None
+        return wait_until("Orca to say %r" % text, found, timeout=timeout) - 1
 
     def xdotool(self, *args, check=True):
         result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=WAIT)

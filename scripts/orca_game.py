@@ -8,13 +8,16 @@ folder. Keys go in with xdotool: Ctrl+N, arrows and Enter on the board, and
 every few moves a move typed as four digits. The player's moves come from
 `vantrel-engine turn 2` on the mirrored position; the computer's replies are
 predicted with `vantrel-engine turn 3`, the search the game runs at
-"beginner ". At the end Orca's log must hold, in order, every square the
-cursor reached, every move of the player and every reply of the computer.
+"beginner ". Like a player who cannot see, the script waits after each key
+until Orca has said what it should: the square the cursor reached, the
+player's move, the computer's reply, the box at the end; every wait is
+bounded, and a wait that runs out fails the run.
 
     scripts/orca_game.py [--build build] [--out DIR]
 
-Only the accessibility bus is read while playing (status panel 0, the focused
-square, the message boxes), to know when the game is ready for the next key.
+Orca's log is followed as it is written. The accessibility bus is read too
+(status panel 0, the focused square, the message boxes), to tell a fault of
+the game from a fault of what was said.
 """
 import argparse
 import os
@@ -121,20 +124,43 @@ class Game:
         return (int(m.group(1)), int(m.group(2))) if m else None
 
 
-def walk(game, start, goal, board, selected, expected):
-    """Arrow keys from start to goal; each square passed is expected to be spoken."""
+class Listener:
+    """What Orca has said so far, and what it must say next."""
+
+    def __init__(self, session):
+        self.session = session
+        self.at = len(session.spoken())
+        self.heard = {"square": 0, "move": 0, "reply": 0, "box": 0}
+
+    def key(self, game, *keys):
+        """Keys whose answer is still to come: only what Orca says after them counts."""
+        self.at = len(self.session.spoken())
+        game.key(*keys)
+
+    def expect(self, kind, text):
+        try:
+            self.at = self.session.wait_spoken(text, self.at) + 1
+        except Failed:
+            recent = self.session.spoken()[max(0, self.at - 3):]
+            raise Failed("Orca did not say %r (%s); it said last: %s" % (text, kind, recent))
+        self.heard[kind] += 1
+
+
+def walk(game, listener, start, goal, board, selected):
+    """Arrow keys from start to goal, each square heard before the next key."""
     column, row = start
     while (column, row) != goal:
         if column != goal[0]:
             step = 1 if goal[0] > column else -1
-            game.key("Right" if step > 0 else "Left")
+            listener.key(game, "Right" if step > 0 else "Left")
             column += step
         else:
             step = 1 if goal[1] > row else -1
-            game.key("Up" if step > 0 else "Down")
+            listener.key(game, "Up" if step > 0 else "Down")
             row += step
-        expected.append(("square", cell_name(board, column, row, selected)))
-    wait_until("the cursor on %d %d" % goal, lambda: game.focused_square() == goal, timeout=5)
+        listener.expect("square", cell_name(board, column, row, selected))
+    if game.focused_square() != goal:
+        raise Failed("the focus is on %s, not on the cursor's square %s" % (game.focused_square(), goal))
     return goal
 
 
@@ -142,53 +168,43 @@ def play(args, session):
     build = os.path.abspath(args.build)
     game = Game(session, session.start_game())
     session.xdotool("windowactivate", "--sync", game.window)
-    time.sleep(1.0)
+    listener = Listener(session)
     game.key("ctrl+n")
     board = start_position()
     cursor = wait_until("the board to take the focus", game.focused_square, timeout=10)
-    expected = []  # (kind, text) Orca must say, in this order
     for number in range(1, args.max_moves + 1):
         fc, fr, tc, tr = player_move(build, board)
         if number % TYPED_EVERY == 0:
-            game.key(*"%d%d%d%d" % (fc, fr, tc, tr))
+            listener.key(game, *"%d%d%d%d" % (fc, fr, tc, tr))
         else:
-            cursor = walk(game, cursor, (fc, fr), board, None, expected)
-            game.key("Return")
-            cursor = walk(game, cursor, (tc, tr), board, (fc, fr), expected)
-            game.key("Return")
+            cursor = walk(game, listener, cursor, (fc, fr), board, None)
+            listener.key(game, "Return")
+            cursor = walk(game, listener, cursor, (tc, tr), board, (fc, fr))
+            listener.key(game, "Return")
         board[fc][fr], board[tc][tr] = 0, 1
-        expected.append(("move", "%d %d to %d %d" % (fc, fr, tc, tr)))
+        listener.expect("move", "You: %d %d to %d %d" % (fc, fr, tc, tr))
         result = outcome(board)
         print("%3d  you %d%d-%d%d" % (number, fc, fr, tc, tr), end="", flush=True)
         if result:
-            shown = wait_until("the end-of-game box", game.boxes, timeout=20)
+            listener.expect("box", OUTCOME_BOX[result])
+            shown = game.boxes()
             if not any(OUTCOME_BOX[result] in texts for texts in shown):
                 raise Failed("the box shows %s, not %r" % (shown, OUTCOME_BOX[result]))
-            expected.append(("box", OUTCOME_BOX[result]))
             print("   " + OUTCOME_BOX[result])
             game.key("Return")
             wait_until("the box to close", lambda: not game.boxes())
-            return expected, number
+            session.screenshot("end.png")
+            return listener.heard, number
         reply = engine(build, COMPUTER_DEPTH, board)
         if reply is None:
             raise Failed("the computer has no move")
-        wait_until("the computer's reply", lambda: game.panel() == YOUR_MOVE, timeout=60)
+        listener.expect("reply", "Computer: %d %d to %d %d" % reply)
+        if game.panel() != YOUR_MOVE:
+            raise Failed("status panel 0 shows %r after the reply" % game.panel())
         board[reply[0]][reply[1]], board[reply[2]][reply[3]] = 0, -1
-        expected.append(("reply", "Computer: %d %d to %d %d" % reply))
         print("   computer %d%d-%d%d" % reply)
+        cursor = game.focused_square()
     raise Failed("no end after %d moves" % args.max_moves)
-
-
-def check(expected, spoken):
-    """Every expected utterance, in order, somewhere in what Orca said."""
-    at = 0
-    for kind, said in expected:
-        while at < len(spoken) and said not in spoken[at]:
-            at += 1
-        if at == len(spoken):
-            context = [kind + ": " + s for kind, s in expected[max(0, expected.index((kind, said)) - 3):]][:6]
-            raise Failed("Orca did not say %r (%s) in order; expected from there: %s" % (said, kind, context))
-        at += 1
 
 
 def main():
@@ -205,17 +221,12 @@ def main():
                               DISPLAY=session.env["DISPLAY"])
             session.start_orca()
             try:
-                expected, moves = play(args, session)
+                heard, moves = play(args, session)
             except Failed:
                 session.screenshot("failure.png")
                 raise
-            session.screenshot("end.png")
-            session.stop_orca()
-            spoken = session.spoken()
-            check(expected, spoken)
-            kinds = {k: sum(1 for kind, _ in expected if kind == k) for k in ("square", "move", "reply")}
-            print("Orca said all of it: %d squares reached, %d moves, %d replies, the end box (%.0f s)"
-                  % (kinds["square"], kinds["move"], kinds["reply"], time.monotonic() - started))
+            print("Orca said it all: %(square)d squares reached, %(move)d moves, %(reply)d replies, the end box"
+                  % heard + " (%d moves, %.0f s)" % (moves, time.monotonic() - started))
             return 0
     except Failed as failure:
         print("FAILED:", failure, file=sys.stderr)
