@@ -21,9 +21,10 @@ import subprocess
 import sys
 import time
 
+from a11y_session import Failed, wait_until
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLIENT_HEIGHT = 349  # the window's client area: board and status bar, below the menu
-WAIT = 15.0
 
 WAITING = "Waiting for oponent move "
 OUTCOME_BOX = {1: "Congratulation,  You are Winner!!", 2: "Unfortunately,   You are Loser...",
@@ -31,19 +32,6 @@ OUTCOME_BOX = {1: "Congratulation,  You are Winner!!", 2: "Unfortunately,   You 
 OUTCOME_PANEL = {1: "You are Winner Today !!", 2: "You are Loser  Today...", 3: "The Game ends in Draw..."}
 
 
-class Failed(Exception):
-    pass
-
-
-def wait_until(what, test, timeout=WAIT):
-    end = time.monotonic() + timeout
-    while True:
-        result = test()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise Failed("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 # --- Position, in the server's view: 1 the server's pieces, -1 the client's ---

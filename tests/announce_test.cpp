@@ -72,19 +72,11 @@ TEST(Announce, NothingIsHeardOfAnEmptyTextOrWithoutASource) {
 
 class Heard : public FormFixture {
  protected:
-  void SetUp() override {
-    FormFixture::SetUp();
-    watcher_ = std::make_unique<ModalWatcher>();
-  }
-  void TearDown() override {
-    watcher_.reset();
-    FormFixture::TearDown();
-  }
   void ClickSquare(int column, int row) {
     const QPoint at = SquareToPixel(Byte(column), Byte(row)) + QPoint(19, 19);
     ClickBoard(at.x(), at.y());
   }
-  std::unique_ptr<ModalWatcher> watcher_;
+  ModalWatcher boxes_;
 };
 
 TEST_F(Heard, TheComputersReplyInThePlayersOwnNumbering) {
@@ -100,42 +92,55 @@ TEST_F(Heard, TheComputersReplyInThePlayersOwnNumbering) {
   EXPECT_TRUE(recorder.focusEvents.empty());
 }
 
-TEST_F(Heard, AComputerThatCannotMoveSaysSo) {
-  ClearBoard();
-  Put({{8, 8}}, -1);
-  Put({{7, 8}, {8, 7}, {6, 8}, {8, 6}, {1, 1}}, 1);
-  MyTurn = 1;
-  NetworkGame = 0;
-  MySide = 1;
-  Form().PaintBox1->Repaint();
-  AnnouncementRecorder recorder;
+// No reply to say: the computer is walled in, or the player's move won, which
+// its message box says.
+TEST_F(Heard, MovesTheComputerDoesNotAnswer) {
+  struct Case {
+    const char* position;
+    std::function<void()> put;
+    TMove move;
+    QStringList said;
+    QStringList boxes;
+  };
+  const std::vector<Case> cases = {
+      {"computer walled in",
+       [] {
+         Put({{8, 8}}, -1);
+         Put({{7, 8}, {8, 7}, {6, 8}, {8, 6}, {1, 1}}, 1);
+       },
+       {1, 1, 1, 2},
+       {QStringLiteral("You: 1 1 to 1 2"), QStringLiteral("The computer cannot move. Your move....")},
+       {}},
+      {"winning move",
+       [] {
+         for (int c = 5; c <= 8; ++c)
+           for (int r = 6; r <= 8; ++r) Board[c][r] = 1;
+         Board[5][6] = 0;
+         Put({{5, 5}}, 1);
+         Put({{1, 1}}, -1);
+       },
+       {5, 5, 5, 6},
+       {QStringLiteral("You: 5 5 to 5 6")},
+       {QStringLiteral("Congratulation,  You are Winner!!")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    ClearBoard();
+    c.put();
+    MyTurn = 1;
+    NetworkGame = 0;
+    MySide = 1;
+    Selected = {0, 0};
+    Form().PaintBox1->Repaint();
+    boxes_.boxes.clear();
+    AnnouncementRecorder recorder;
 
-  ClickSquare(1, 1);
-  ClickSquare(1, 2);
+    ClickSquare(c.move.FromColumn, c.move.FromRow);
+    ClickSquare(c.move.ToColumn, c.move.ToRow);
 
-  EXPECT_EQ(recorder.Texts(), (QStringList{QStringLiteral("You: 1 1 to 1 2"),
-                                           QStringLiteral("The computer cannot move. Your move....")}));
-}
-
-// A finished game is said by its message box; the computer does not answer.
-TEST_F(Heard, TheWinningMoveLeavesTheSayingToTheBox) {
-  ClearBoard();
-  for (int c = 5; c <= 8; ++c)
-    for (int r = 6; r <= 8; ++r) Board[c][r] = 1;
-  Board[5][6] = 0;
-  Put({{5, 5}}, 1);
-  Put({{1, 1}}, -1);
-  MyTurn = 1;
-  NetworkGame = 0;
-  MySide = 1;
-  Form().PaintBox1->Repaint();
-  AnnouncementRecorder recorder;
-
-  ClickSquare(5, 5);
-  ClickSquare(5, 6);
-
-  EXPECT_EQ(watcher_->Texts(), QStringList{QStringLiteral("Congratulation,  You are Winner!!")});
-  EXPECT_EQ(recorder.Texts(), QStringList{QStringLiteral("You: 5 5 to 5 6")});
+    EXPECT_EQ(recorder.Texts(), c.said);
+    EXPECT_EQ(boxes_.Texts(), c.boxes);
+  }
 }
 
 // Each connection text is said as it appears in status panel 0.
