@@ -6,6 +6,7 @@
 #include "Announce.h"
 #include "BoardAccessible.h"
 #include "GameState.h"
+#include "KeyboardInput.h"
 #include "KeyCursor.h"
 #include "LastMoves.h"
 #include "MoveChecks.h"
