@@ -7,7 +7,12 @@ through AT-SPI: the board is a table of 64 cells, each arrow key moves the
 focus to the cell of the square reached, and each move renames the cells
 whose squares changed (the player's move and the computer's reply).
 
-    scripts/keyboard_atspi.py [--build build]
+    scripts/keyboard_atspi.py [--build build] [--whole-game]
+
+With --whole-game it then plays a whole game against the computer with keys
+alone: it reads the position from the cells' names, asks `vantrel-engine` for
+the player's move and makes it by arrows and Enter or by typing its digits,
+in turn, until the game ends; the end-of-game box is closed with Enter.
 
 Needs what scripts/two_copies.py needs, and openbox.
 """
@@ -84,6 +89,48 @@ def table_of(copy):
     return table
 
 
+def position(table):
+    """The board from the cells' names: 1 white, -1 black."""
+    board = [[0] * 9 for _ in range(9)]
+    for index in range(64):
+        name = table.getChildAtIndex(index).name
+        square, what = name.split(", ")[0], name.split(", ")[1]
+        c, r = map(int, square.split())
+        board[c][r] = {"white piece": 1, "black piece": -1, "empty": 0}[what]
+    return board
+
+
+def cursor_keys(at, to):
+    keys = []
+    keys += ["Right"] * max(0, to[0] - at[0]) + ["Left"] * max(0, at[0] - to[0])
+    keys += ["Up"] * max(0, to[1] - at[1]) + ["Down"] * max(0, at[1] - to[1])
+    return keys
+
+
+def whole_game(copy, listener, table, engine):
+    at = (4, 4)  # where the checks above left the cursor
+    for ply in range(1, 300):
+        if copy.boxes():
+            print("the game ended after %d moves of mine: %s" % (ply - 1, copy.boxes()[0][1]))
+            copy.close_box()
+            copy.screenshot("keyboard_game_end.png")
+            return
+        board = position(table)
+        fc, fr, tc, tr = two_copies.engine_move(engine, 1, board, 1)
+        listener.renamed.clear()
+        if ply % 2:
+            keys = cursor_keys(at, (fc, fr)) + ["Return"] + cursor_keys((fc, fr), (tc, tr)) + ["space"]
+            at = (tc, tr)
+        else:
+            keys = [str(fc), str(fr), str(tc), str(tr)]
+        copy.xdotool("key", "--delay", "30", *keys)
+        moved = "%d %d, white piece" % (tc, tr)
+        if not listener.pump(lambda: moved in listener.renamed or copy.boxes(), timeout=15):
+            raise Failed("move %d (%d %d to %d %d) was not made" % (ply, fc, fr, tc, tr))
+        listener.pump(lambda: False, timeout=0.3)
+    raise Failed("no end after 300 moves")
+
+
 def run(args):
     build = os.path.abspath(args.build)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -110,6 +157,8 @@ def run(args):
         check(copy, listener, ["2", "3", "2", "4"], renamed=["2 4, white piece"], squares=["2 3"])
         copy.screenshot("keyboard_atspi.png")
         print("the board told the screen reader every square reached and every change")
+        if args.whole_game:
+            whole_game(copy, listener, table, os.path.join(build, "engine", "vantrel-engine"))
         return 0
     except Failed as failure:
         if copy and copy.app.poll() is None:
@@ -127,6 +176,7 @@ def run(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(two_copies.ROOT, "build"))
+    parser.add_argument("--whole-game", action="store_true", help="then play a whole game by keys")
     args = parser.parse_args()
     with two_copies.accessibility_bus():
         return run(args)
