@@ -6,6 +6,7 @@
 #include "Announce.h"
 #include "BoardAccessible.h"
 #include "GameState.h"
+#include "KeyboardInput.h"
 #include "KeyCursor.h"
 #include "LastMoves.h"
 #include "MoveChecks.h"
@@ -81,7 +82,6 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
   // a key that is no part of a typed move ends that move.
   Say(QString());
   if (!digit && Key != Qt::Key_Backspace && Key != Qt::Key_Escape) TypedDigits.clear();
-  MoveKeyCursor(*PaintBox1, at);
   switch (Key) {
     case Qt::Key_Left: MoveKeyCursor(*PaintBox1, {Byte(at.Column - 1), at.Row}); return true;
     case Qt::Key_Right: MoveKeyCursor(*PaintBox1, {Byte(at.Column + 1), at.Row}); return true;
@@ -89,6 +89,9 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
     case Qt::Key_Down: MoveKeyCursor(*PaintBox1, {at.Column, Byte(at.Row - 1)}); return true;
     case Qt::Key_Home: MoveKeyCursor(*PaintBox1, {1, at.Row}); return true;
     case Qt::Key_End: MoveKeyCursor(*PaintBox1, {8, at.Row}); return true;
+    default: MoveKeyCursor(*PaintBox1, at); break;
+  }
+  switch (Key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -118,7 +121,8 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
       Say(panels.isEmpty() ? QStringLiteral("The status bar is empty") : panels.join(QStringLiteral(" ")));
       return true;
     }
-    default: break;
+    default:
+      break;
   }
 
   TypedDigits += Text;

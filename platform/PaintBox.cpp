@@ -13,7 +13,7 @@ namespace {
 // and dark squares and on pieces alike.
 void DrawFocusFrame(QPainter& painter, const QRect& frame) {
   painter.setPen(Qt::NoPen);
-  const QColor bands[] = {QColor(16, 16, 16), QColor(255, 214, 0), QColor(255, 214, 0),
+  const QColor bands[] = {QColor(16, 16, 16), QColor(40, 170, 255), QColor(40, 170, 255),
                           QColor(16, 16, 16)};
   QRect r = frame;
   for (const QColor& colour : bands) {

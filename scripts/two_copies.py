@@ -16,6 +16,7 @@ python3-pyatspi; the program built in BUILD (run folder and vantrel-engine).
 Uses the game's fixed ports 1024 and 1025 on this machine.
 """
 import argparse
+import contextlib
 import os
 import subprocess
 import sys
@@ -363,7 +364,14 @@ def main():
     parser.add_argument("--out", help="folder for screenshots (default BUILD/two_copies)")
     args = parser.parse_args()
 
-    # One session bus with the accessibility bus for both copies and for us.
+    with accessibility_bus():
+        return play(args)
+
+
+@contextlib.contextmanager
+def accessibility_bus():
+    """A private session bus with the accessibility bus on it, for the copies
+    started inside and for pyatspi, which is imported here."""
     launched = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True, check=True).stdout
     bus_pid = None
     for line in launched.splitlines():
@@ -379,13 +387,12 @@ def main():
         global pyatspi
         import pyatspi
         time.sleep(0.5)
-        return play(args)
+        yield
     finally:
         bridge.terminate()
         bridge.wait()
         if bus_pid:
             os.kill(bus_pid, 15)
-
 
 if __name__ == "__main__":
     sys.exit(main())
