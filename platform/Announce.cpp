@@ -52,7 +52,7 @@ std::deque<QAccessible::Id> Shown;
 }  // namespace
 
 void Announce(QWidget* source, const QString& text) {
-  if (!source || text.isEmpty()) return;
+  if (!source || text.isEmpty() || !QAccessible::isActive()) return;  // no reader listens
   auto* notification = new TNotification(source, text);
   Shown.push_back(QAccessible::registerAccessibleInterface(notification));
   QAccessibleEvent shown(notification, QAccessible::ObjectShow);
