@@ -53,6 +53,20 @@ def wait_until(what, test, timeout=WAIT, step=0.05):
         time.sleep(step)
 
 
+def dbus_launch(env=None):
+    """A new D-Bus session bus: its address and the process id of its daemon,
+    which the caller ends."""
+    out = subprocess.run(["dbus-launch", "--sh-syntax"], env=env, capture_output=True, text=True,
+                         check=True, timeout=WAIT).stdout
+    found = {}
+    for line in out.splitlines():
+        name, _, value = line.partition("=")
+        found[name] = value.rstrip(";").strip("'")
+    if "DBUS_SESSION_BUS_ADDRESS" not in found or "DBUS_SESSION_BUS_PID" not in found:
+        raise Failed("dbus-launch gave no session bus")
+    return found["DBUS_SESSION_BUS_ADDRESS"], int(found["DBUS_SESSION_BUS_PID"])
+
+
 def _children(pid):
     """Process ids whose parent is pid (read from /proc)."""
     found = []
@@ -148,17 +162,8 @@ class Session:
         raise Failed("no free display among :%s" % " :".join(map(str, DISPLAYS)))
 
     def _start_session_bus(self):
-        out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
-                             check=True, timeout=WAIT).stdout
-        for line in out.splitlines():
-            name, _, value = line.partition("=")
-            value = value.rstrip(";").strip("'")
-            if name == "DBUS_SESSION_BUS_ADDRESS":
-                self.env[name] = value
-            elif name == "DBUS_SESSION_BUS_PID":
-                self.pids.append(int(value))
-        if "DBUS_SESSION_BUS_ADDRESS" not in self.env:
-            raise Failed("dbus-launch gave no session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"], pid = dbus_launch(self.env)
+        self.pids.append(pid)
 
     def _dbus(self, *args, bus=None):
         where = ["--bus=" + bus] if bus else ["--session"]

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import time
 
-from a11y_session import Failed, wait_until
+from a11y_session import Failed, dbus_launch, wait_until
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLIENT_HEIGHT = 349  # the window's client area: board and status bar, below the menu
@@ -372,15 +372,7 @@ def main():
 def accessibility_bus():
     """A private session bus with the accessibility bus on it, for the copies
     started inside and for pyatspi, which is imported here."""
-    launched = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True, check=True).stdout
-    bus_pid = None
-    for line in launched.splitlines():
-        name, _, value = line.partition("=")
-        value = value.rstrip(";").strip("'")
-        if name == "DBUS_SESSION_BUS_ADDRESS":
-            os.environ[name] = value
-        if name == "DBUS_SESSION_BUS_PID":
-            bus_pid = int(value)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"], bus_pid = dbus_launch()
     bridge = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
