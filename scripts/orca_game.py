@@ -4,8 +4,8 @@
 Starts a desktop of its own (scripts/a11y_session.py: Xvfb, openbox, a
 private D-Bus session, the accessibility bus and registry, Orca with speech
 and braille off writing its debug log), then the game from the build's run
-folder. Keys go in with xdotool: Ctrl+N, arrows and Enter on the board, and
-every few moves a move typed as four digits. The player's moves come from
+folder. Keys go in with xdotool: Alt+G and P for "Play with Computer", arrows
+and Enter on the board, and every few moves a move typed as four digits. The player's moves come from
 `vantrel-engine turn 2` on the mirrored position; the computer's replies are
 predicted with `vantrel-engine turn 3`, the search the game runs at
 "beginner ". Like a player who cannot see, the script waits after each key
@@ -102,6 +102,15 @@ class Game:
             self.session.xdotool("key", k)
             time.sleep(KEY_PAUSE)
 
+    def mnemonic(self, letter):
+        """Alt held down around the letter, as a hand does it (a chord sent at
+        once does not open Qt's menus)."""
+        self.session.xdotool("keydown", "Alt_L")
+        time.sleep(KEY_PAUSE)
+        self.key(letter)
+        self.session.xdotool("keyup", "Alt_L")
+        time.sleep(KEY_PAUSE)
+
     def panel(self):
         self.app.clear_cache()
         bars = self._all(lambda n: n.getRole() == self.pyatspi.ROLE_STATUS_BAR)
@@ -130,7 +139,7 @@ class Listener:
     def __init__(self, session):
         self.session = session
         self.at = len(session.spoken())
-        self.heard = {"square": 0, "move": 0, "reply": 0, "box": 0}
+        self.heard = {"menu": 0, "square": 0, "move": 0, "reply": 0, "box": 0}
 
     def key(self, game, *keys):
         """Keys whose answer is still to come: only what Orca says after them counts."""
@@ -169,7 +178,13 @@ def play(args, session):
     game = Game(session, session.start_game())
     session.xdotool("windowactivate", "--sync", game.window)
     listener = Listener(session)
-    game.key("ctrl+n")
+    # The Game menu by its mnemonic, heard item by item; "Play with Computer" by its letter.
+    listener.at = len(session.spoken())
+    game.mnemonic("g")
+    listener.expect("menu", "Start as Server")
+    listener.key(game, "Down")
+    listener.expect("menu", "Connect to Host")
+    listener.key(game, "p")
     board = start_position()
     cursor = wait_until("the board to take the focus", game.focused_square, timeout=10)
     for number in range(1, args.max_moves + 1):
@@ -225,7 +240,7 @@ def main():
             except Failed:
                 session.screenshot("failure.png")
                 raise
-            print("Orca said it all: %(square)d squares reached, %(move)d moves, %(reply)d replies, the end box"
+            print("Orca said it all: the Game menu, %(square)d squares reached, %(move)d moves, %(reply)d replies, the end box"
                   % heard + " (%d moves, %.0f s)" % (moves, time.monotonic() - started))
             return 0
     except Failed as failure:
