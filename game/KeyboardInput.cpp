@@ -96,7 +96,7 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
     case Qt::Key_Return:
     case Qt::Key_Enter: {
       const QString refusal = ClickRefusal(at);
-      PlaySquare(at);
+      PlayKeySquare(at);
       Say(refusal);
       return true;
     }
@@ -105,7 +105,7 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
         TypedDigits.clear();
         Say(QStringLiteral("Typed move cancelled"));
       } else if (HasSelection()) {
-        PlaySquare(Selected);
+        PlayKeySquare(Selected);
       }
       return true;
     case Qt::Key_Backspace:
@@ -141,6 +141,15 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
   if (!HasSelection()) PlaySquare(from);
   PlaySquare({move.ToColumn, move.ToRow});
   return true;
+}
+
+// A screen reader does not speak the new name of the square it is on, so a
+// piece picked up or put down by key is told; a move tells itself.
+void TForm1::PlayKeySquare(TSquare square) {
+  const TSquare before = Selected;
+  const TMove lastMove = LastLocalMove;
+  PlaySquare(square);
+  if (Selected != before && LastLocalMove == lastMove) Announce(PaintBox1, SquareName(square));
 }
 
 void TForm1::PaintBox1Enter(QObject*) { BoardFocusMoved(*PaintBox1); }
