@@ -2,6 +2,7 @@
 // and what the player may ask. A key that plays goes through the very steps
 // of the matching click.
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "Announce.h"
 #include "BoardAccessible.h"
@@ -160,8 +161,13 @@ void TForm1::LeaveKeyboardPlay() {
   ShowNote(QString());
 }
 
+// The note is narrow: a square's two numbers stay on one line, and each
+// sentence starts a line of its own.
 void TForm1::ShowNote(const QString& text) {
-  NoteLabel1->setText(text);
+  QString shown = text;
+  shown.replace(QRegularExpression(QStringLiteral("(\\d) (\\d)")), QStringLiteral("\\1\u00a0\\2"));
+  shown.replace(QStringLiteral(". "), QStringLiteral(".\n"));
+  NoteLabel1->setText(shown);
   NoteLabel1->setVisible(!text.isEmpty());
 }
 
