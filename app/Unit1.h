@@ -90,6 +90,7 @@ class TForm1 : public QMainWindow {
   void LeaveKeyboardPlay();  // a click on the board: the keyboard's marks go
   void ShowNote(const QString& text);
   void Say(const QString& text);  // shown beside the board and announced
+  void PlayKeySquare(TSquare square);  // a click by key, its outcome told
   void CreateComponents();
   void ConnectEvents();
 };

@@ -2,6 +2,7 @@
 // and what the player may ask. A key that plays goes through the very steps
 // of the matching click.
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "Announce.h"
 #include "BoardAccessible.h"
@@ -96,7 +97,7 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
     case Qt::Key_Return:
     case Qt::Key_Enter: {
       const QString refusal = ClickRefusal(at);
-      PlaySquare(at);
+      PlayKeySquare(at);
       Say(refusal);
       return true;
     }
@@ -105,7 +106,7 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
         TypedDigits.clear();
         Say(QStringLiteral("Typed move cancelled"));
       } else if (HasSelection()) {
-        PlaySquare(Selected);
+        PlayKeySquare(Selected);
       }
       return true;
     case Qt::Key_Backspace:
@@ -143,6 +144,15 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
   return true;
 }
 
+// A screen reader does not speak the new name of the square it is on, so a
+// piece picked up or put down by key is told; a move tells itself.
+void TForm1::PlayKeySquare(TSquare square) {
+  const TSquare before = Selected;
+  const TMove lastMove = LastLocalMove;
+  PlaySquare(square);
+  if (Selected != before && LastLocalMove == lastMove) Announce(PaintBox1, SquareName(square));
+}
+
 void TForm1::PaintBox1Enter(QObject*) { BoardFocusMoved(*PaintBox1); }
 
 void TForm1::LeaveKeyboardPlay() {
@@ -151,8 +161,13 @@ void TForm1::LeaveKeyboardPlay() {
   ShowNote(QString());
 }
 
+// The note is narrow: a square's two numbers stay on one line, and each
+// sentence starts a line of its own.
 void TForm1::ShowNote(const QString& text) {
-  NoteLabel1->setText(text);
+  QString shown = text;
+  shown.replace(QRegularExpression(QStringLiteral("(\\d) (\\d)")), QStringLiteral("\\1\u00a0\\2"));
+  shown.replace(QStringLiteral(". "), QStringLiteral(".\n"));
+  NoteLabel1->setText(shown);
   NoteLabel1->setVisible(!text.isEmpty());
 }
 

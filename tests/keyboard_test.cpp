@@ -71,7 +71,11 @@ class Keyboard : public FormFixture {
     ClickBoard(at.x(), at.y());
   }
 
-  QString Note() { return Form().NoteLabel1->isVisible() ? Form().NoteLabel1->text() : QString(); }
+  // The note as it reads: its line breaks and unbreakable spaces are spaces.
+  QString Note() {
+    if (!Form().NoteLabel1->isVisible()) return {};
+    return Form().NoteLabel1->text().replace(QChar('\n'), QChar(' ')).replace(QChar(0xa0), QChar(' '));
+  }
 
   Outcome Now() {
     return {Snapshot(), Selected, MyTurn, Form().StatusBar1->PanelText(0), Form().StatusBar1->PanelText(2),
