@@ -27,7 +27,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_session import Failed, Session, wait_until  # noqa: E402
+from a11y_session import Failed, Session, accessible_application, wait_until  # noqa: E402
 from two_copies import outcome, panel_text, start_position, text, view  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -73,15 +73,8 @@ class Game:
         self.pyatspi = pyatspi
         self.window = wait_until("the game window", lambda: session.xdotool(
             "search", "--onlyvisible", "--name", "^Vantrel", check=False).split())[0]
-        self.app = wait_until("the game on the accessibility bus", self._find_app)
-
-    def _find_app(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
+        self.app = wait_until("the game on the accessibility bus",
+                              lambda: accessible_application(pyatspi, process.pid))
 
     def _all(self, test, root=None):
         found, stack = [], [root or self.app]

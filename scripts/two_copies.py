@@ -22,7 +22,7 @@ import subprocess
 import sys
 import time
 
-from a11y_session import Failed, dbus_launch, wait_until
+from a11y_session import Failed, accessible_application, dbus_launch, wait_until
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLIENT_HEIGHT = 349  # the window's client area: board and status bar, below the menu
@@ -144,12 +144,7 @@ class Copy:
 
     # What the person sees.
     def find_application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == self.app.pid:
-                return app
-        return None
+        return accessible_application(pyatspi, self.app.pid)
 
     def _all(self, role, root=None):
         root = root or self.accessible
