@@ -20,6 +20,7 @@ Orca's log is followed as it is written. The accessibility bus is read too
 the game from a fault of what was said.
 """
 import argparse
+import collections
 import os
 import re
 import subprocess
@@ -66,12 +67,12 @@ def cell_name(board, column, row, selected=None):
 class Game:
     """The game's window on the session's screen, seen through the accessibility bus."""
 
-    def __init__(self, session, process):
+    def __init__(self, session, process, window=None):
         self.session = session
         self.process = process
         import pyatspi  # the session's bus is in our environment by now
         self.pyatspi = pyatspi
-        self.window = wait_until("the game window", lambda: session.xdotool(
+        self.window = window or wait_until("the game window", lambda: session.xdotool(
             "search", "--onlyvisible", "--name", "^Vantrel", check=False).split())[0]
         self.app = wait_until("the game on the accessibility bus",
                               lambda: accessible_application(pyatspi, process.pid))
@@ -132,7 +133,7 @@ class Listener:
     def __init__(self, session):
         self.session = session
         self.at = len(session.spoken())
-        self.heard = {"menu": 0, "square": 0, "move": 0, "reply": 0, "box": 0}
+        self.heard = collections.Counter()
 
     def key(self, game, *keys):
         """Keys whose answer is still to come: only what Orca says after them counts."""
