@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "Artwork.h"
+#include "BoardAccessible.h"
 #include "DesignFont.h"
 #include "Guard.h"
 #include "Screen.h"
@@ -47,29 +48,43 @@ void TForm1::CreateComponents() {
   PaintBox1 = new TPaintBox(client);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(0, 0, 330, ClientHeight - StatusBarHeight);
+  DescribeBoard(PaintBox1);
+  // The board is where the keys play: it has the focus from the start.
+  PaintBox1->setFocusPolicy(Qt::StrongFocus);
+  PaintBox1->setFocus();
+  NoteLabel1 = new QLabel(client);
+  NoteLabel1->setObjectName(QStringLiteral("NoteLabel1"));
+  NoteLabel1->setGeometry(334, 4, ClientWidth - 336, ClientHeight - StatusBarHeight - 8);
+  NoteLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  NoteLabel1->setWordWrap(true);
+  NoteLabel1->setTextFormat(Qt::PlainText);
+  NoteLabel1->hide();
   setCentralWidget(client);
 
   MainMenu1 = menuBar();
-  Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
-  Server1 = new TMenuItem(QStringLiteral("Start as Server"), this);
-  Hostu1 = new TMenuItem(QStringLiteral("Connect to Host"), this);
-  Compom1 = new TMenuItem(QStringLiteral("Play with Computer"), this);
+  Game1 = MainMenu1->addMenu(QStringLiteral("&Game"));
+  Server1 = new TMenuItem(QStringLiteral("Start as &Server"), this);
+  Hostu1 = new TMenuItem(QStringLiteral("&Connect to Host"), this);
+  Compom1 = new TMenuItem(QStringLiteral("&Play with Computer"), this);
   Game1->addAction(Server1);
   Game1->addAction(Hostu1);
   Game1->addAction(Compom1);
-  Difficult1 = Game1->addMenu(QStringLiteral("level"));
-  Beginner1 = new TMenuItem(QStringLiteral("beginner "), this);
-  Advanse1 = new TMenuItem(QStringLiteral("advanced"), this);
-  Profession1 = new TMenuItem(QStringLiteral("professional"), this);
+  Difficult1 = Game1->addMenu(QStringLiteral("&level"));
+  Beginner1 = new TMenuItem(QStringLiteral("&beginner "), this);
+  Advanse1 = new TMenuItem(QStringLiteral("&advanced"), this);
+  Profession1 = new TMenuItem(QStringLiteral("&professional"), this);
   Difficult1->addAction(Beginner1);
   Difficult1->addAction(Advanse1);
   Difficult1->addAction(Profession1);
   Beginner1->SetChecked(true);
-  Exit1 = new TMenuItem(QStringLiteral("Exit"), this);
+  Exit1 = new TMenuItem(QStringLiteral("E&xit"), this);
   Game1->addAction(Exit1);
-  Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
-  TheRulezzofThisGames1 = new TMenuItem(QStringLiteral("Rulezz of this Game"), this);
-  About1 = new TMenuItem(QStringLiteral("About "), this);
+  // The keys desktops use for a new game and for quitting.
+  Compom1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+  TheRulezzofThisGames1 = new TMenuItem(QStringLiteral("&Rulezz of this Game"), this);
+  About1 = new TMenuItem(QStringLiteral("&About "), this);
   Help1->addAction(TheRulezzofThisGames1);
   Help1->addAction(About1);
 
@@ -115,6 +130,10 @@ void TForm1::ConnectEvents() {
   PaintBox1->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
     PaintBox1MouseMove(PaintBox1, shift, x, y);
   };
+  PaintBox1->OnKeyDown = [this](int key, Qt::KeyboardModifiers shift, const QString& text) {
+    return PaintBox1KeyDown(PaintBox1, key, shift, text);
+  };
+  PaintBox1->OnEnter = [this] { PaintBox1Enter(PaintBox1); };
 
   ClientSocket1->OnConnecting = [this](QObject* s, TCustomWinSocket* c) { ClientSocket1Connecting(s, c); };
   ClientSocket1->OnConnect = [this](QObject* s, TCustomWinSocket* c) { ClientSocket1Connect(s, c); };

@@ -3,6 +3,7 @@
 // behaviour: app/ (start-up, shut-down, help, About), view/-backed painting in
 // app/, game/ (commands, local input, the computer's turn), net/ (moves over
 // the network and the connection events).
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,7 @@ class TForm1 : public QMainWindow {
   TMenuItem* Beginner1;
   TMenuItem* Advanse1;
   TMenuItem* Profession1;
+  QLabel* NoteLabel1;  // beside the board: what the keyboard said last
 
   // app/
   void FormCreate(QObject* Sender);
@@ -60,6 +62,9 @@ class TForm1 : public QMainWindow {
   void PaintBox1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                         int Y);
   void PaintBox1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  bool PaintBox1KeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift, const QString& Text);
+  void PaintBox1Enter(QObject* Sender);
+  void PlaySquare(TSquare square);  // the steps of a click on `square`
   void ComputerMove();
   void StartNetworkGame(Byte& role, Byte myTurn);
 
@@ -83,6 +88,10 @@ class TForm1 : public QMainWindow {
 
  private:
   void HelpKeyPressed();  // F1: the help topic of context 1
+  void LeaveKeyboardPlay();  // a click on the board: the keyboard's marks go
+  void ShowNote(const QString& text);
+  void Say(const QString& text);  // shown beside the board and announced
+  void PlayKeySquare(TSquare square);  // a click by key, its outcome told
   void CreateComponents();
   void ConnectEvents();
 

@@ -86,7 +86,17 @@ void TAboutBox::CreateComponents() {
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(111, 180, 75, 25);
   OKButton->setDefault(true);
+  NameForListeners();
+
   connect(OKButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OKButtonClick(OKButton); }); });
+}
+
+// What a screen reader says of the box: its own title would only say
+// "About", the picture has no text, and the button closes rather than agrees.
+void TAboutBox::NameForListeners() {
+  setAccessibleName(QStringLiteral("About Vantrel"));
+  ProgramIcon->setAccessibleName(QStringLiteral("Vantrel icon: a chequered board"));
+  OKButton->setAccessibleDescription(QStringLiteral("Closes the About box"));
 }
 
 // A label sized to its text. One that a wider stand-in font would carry past

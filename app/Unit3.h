@@ -33,6 +33,7 @@ class TAboutBox : public QDialog {
 
  private:
   void CreateComponents();
+  void NameForListeners();
   QLabel* AddLabel(const QString& text, int left, int top, const QFont& font);
 };
 

@@ -1,6 +1,7 @@
 // The menu commands that start a game or choose the computer's strength.
 #include "Dialogs.h"
 #include "GameState.h"
+#include "LastMoves.h"
 #include "Unit1.h"
 
 // The game-state half of the two network commands, in their order.
@@ -11,6 +12,7 @@ void TForm1::StartNetworkGame(Byte& role, Byte myTurn) {
   MySide = 1;
   Selected = {0, 0};
   SetupBoard();
+  ForgetLastMoves();
   // The Board now holds the starting position; show it rather than the
   // previous game's picture.
   PaintBox1->Repaint();
@@ -47,6 +49,7 @@ void TForm1::Compom1Click(QObject*) {
   MySide = 1;
   NetworkGame = 0;
   Selected = {0, 0};
+  ForgetLastMoves();
   PaintBox1->Repaint();
 }
 

@@ -1,11 +1,14 @@
 // The computer's half of a game against the computer.
 #include <cstdint>
 
+#include "Announce.h"
 #include "ComputerTurn.h"
 #include "Evaluate.h"
 #include "GameState.h"
+#include "LastMoves.h"
 #include "Rendering.h"
 #include "Screen.h"
+#include "SquareWords.h"
 #include "Unit1.h"
 
 namespace {
@@ -34,6 +37,7 @@ void TForm1::ComputerMove() {
     StatusBar1->SetPanelText(0, QStringLiteral("The computer cannot move. Your move...."));
     MyTurn = 1;
     Screen.SetScreenCursor(crPlayArrow);
+    Announce(PaintBox1, StatusBar1->PanelText(0));
     return;
   }
   Selected = {reply.Move.FromColumn, reply.Move.FromRow};
@@ -41,6 +45,7 @@ void TForm1::ComputerMove() {
 
   Board[Selected.Column][Selected.Row] = 0;
   Board[target.Column][target.Row] = static_cast<ShortInt>(-MySide);
+  LastOpponentMove = {Selected.Column, Selected.Row, target.Column, target.Row};
 
   StatusBar1->SetPanelText(0, QStringLiteral("Your move...."));
   StatusBar1->SetPanelText(2, QStringLiteral("Your Rating is= %1").arg(Evaluate()));
@@ -51,4 +56,5 @@ void TForm1::ComputerMove() {
 
   MyTurn = 1;
   Screen.SetScreenCursor(crPlayArrow);
+  Announce(PaintBox1, QStringLiteral("Computer: ") + MoveText(LastOpponentMove));
 }

@@ -1,26 +1,19 @@
-// Mouse events on the board: the local player's moves.
+// Mouse events on the board: the local player's moves. The keyboard plays
+// through the same steps.
+#include "Announce.h"
 #include "Dialogs.h"
 #include "GameState.h"
-#include "Legality.h"
+#include "LastMoves.h"
+#include "MoveChecks.h"
 #include "PixelToSquare.h"
 #include "Rendering.h"
 #include "Screen.h"
+#include "SquareWords.h"
 #include "Unit1.h"
 
 namespace {
-// A selection counts only while its square still holds one of our pieces:
-// the legality test writes the moving side's value back onto the source
-// square, so it must never run from a square that lost its piece.
-bool HasSelection() {
-  return Selected.Column != 0 && Selected.Row != 0 && OnBoard(Selected) &&
-         Board[Selected.Column][Selected.Row] == MySide;
-}
-
 // Where a click would move the selected piece.
-bool IsTarget(TSquare square) {
-  return HasSelection() && OnBoard(square) && Board[square.Column][square.Row] == 0 &&
-         IsLegalMove(Selected.Column, Selected.Row, square.Column, square.Row);
-}
+bool IsTarget(TSquare square) { return HasSelection() && CanMove(Selected, square); }
 
 void ReportOutcome(TStatusBar& statusBar, Byte outcome) {
   switch (outcome) {
@@ -43,7 +36,11 @@ void ReportOutcome(TStatusBar& statusBar, Byte outcome) {
 }  // namespace
 
 void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  const TSquare square = PixelToSquare(X, Y);
+  LeaveKeyboardPlay();
+  PlaySquare(PixelToSquare(X, Y));
+}
+
+void TForm1::PlaySquare(TSquare square) {
   if (MyTurn != 1) return;
   if (!OnBoard(square)) return;
   TCanvas& window = PaintBox1->Canvas();
@@ -65,6 +62,8 @@ void TForm1::PaintBox1MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, 
   Board[square.Column][square.Row] = MySide;
   ShowPiece(window, square, WhiteMask, WhitePiece);
   ShowEmpty(window, Selected, WhiteMask);
+  LastLocalMove = {Selected.Column, Selected.Row, square.Column, square.Row};
+  Announce(PaintBox1, QStringLiteral("You: ") + MoveText(LastLocalMove));
 
   const TGameEnd end = CheckGameEnd();
   if (end.Over != 0) {

@@ -1,7 +1,14 @@
 // The connection events of the two network roles.
+#include "Announce.h"
 #include "Unit1.h"
 
 namespace {
+
+// A player who cannot see the status bar hears each text as it appears.
+void ShowConnectionText(TStatusBar& statusBar, const QString& text) {
+  statusBar.SetPanelText(0, text);
+  Announce(&statusBar, text);
+}
 
 // Where the back channel goes: the peer's name when the reverse lookup found
 // one, else its numeric address (plain IPv4 also for a peer that came through
@@ -15,35 +22,35 @@ QString BackChannelHost(const TCustomWinSocket& peer) {
 }  // namespace
 
 void TForm1::ClientSocket1Connecting(QObject*, TCustomWinSocket*) {
-  StatusBar1->SetPanelText(0, QStringLiteral("Connecting...."));
+  ShowConnectionText(*StatusBar1, QStringLiteral("Connecting...."));
 }
 
 void TForm1::ClientSocket1Connect(QObject*, TCustomWinSocket*) {
-  StatusBar1->SetPanelText(0, QStringLiteral("Connected!!"));
+  ShowConnectionText(*StatusBar1, QStringLiteral("Connected!!"));
 }
 
 void TForm1::ClientSocket1Disconnect(QObject*, TCustomWinSocket*) {
-  StatusBar1->SetPanelText(0, QStringLiteral("Disconnect"));
+  ShowConnectionText(*StatusBar1, QStringLiteral("Disconnect"));
 }
 
-void TForm1::ServerSocket1Listen(QObject*) { StatusBar1->SetPanelText(0, QStringLiteral("Listen....")); }
+void TForm1::ServerSocket1Listen(QObject*) { ShowConnectionText(*StatusBar1, QStringLiteral("Listen....")); }
 
 void TForm1::ServerSocket1ClientConnect(QObject*, TCustomWinSocket* Socket) {
-  StatusBar1->SetPanelText(0, QStringLiteral("We Have a Partner !!!"));
+  ShowConnectionText(*StatusBar1, QStringLiteral("We Have a Partner !!!"));
   if (ClientSocket2->Active()) ClientSocket2->Close();
   ClientSocket2->SetHost(BackChannelHost(*Socket));
   ClientSocket2->Open();
 }
 
 void TForm1::ServerSocket1ClientDisconnect(QObject*, TCustomWinSocket*) {
-  StatusBar1->SetPanelText(0, QStringLiteral("We lost Connection!!"));
+  ShowConnectionText(*StatusBar1, QStringLiteral("We lost Connection!!"));
 }
 
 void TForm1::ServerSocket1ClientWrite(QObject*, TCustomWinSocket*) {
-  StatusBar1->SetPanelText(0, QStringLiteral("the server socket should write information to a client socket."));
+  ShowConnectionText(*StatusBar1, QStringLiteral("the server socket should write information to a client socket."));
 }
 
 // The error code is left as it came: the socket layer raises it afterwards.
 void TForm1::ServerSocket1ClientError(QObject*, TCustomWinSocket*, TErrorEvent, int&) {
-  StatusBar1->SetPanelText(0, QStringLiteral(" failure in terminating the socket connection "));
+  ShowConnectionText(*StatusBar1, QStringLiteral(" failure in terminating the socket connection "));
 }

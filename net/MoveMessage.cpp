@@ -1,12 +1,14 @@
 // Moves crossing the network as four digits.
 #include <QPointer>
 
+#include "Announce.h"
 #include "GameState.h"
 #include "Guard.h"
 #include "MoveStream.h"
 #include "PartnerMove.h"
 #include "Rendering.h"
 #include "Screen.h"
+#include "SquareWords.h"
 #include "Unit1.h"
 
 namespace {
@@ -37,6 +39,7 @@ void ShowPartnerMove(TForm1& form, const TMove& move, const QString& finalText) 
   MyTurn = 1;
   form.StatusBar1->SetPanelText(0, finalText);
   Screen.SetScreenCursor(crPlayArrow);
+  Announce(form.PaintBox1, QStringLiteral("Partner: ") + MoveText(move));
 }
 
 // What a partner that keeps sending refused messages can cost the player:

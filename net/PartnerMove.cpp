@@ -1,6 +1,7 @@
 #include "PartnerMove.h"
 
 #include "GameState.h"
+#include "LastMoves.h"
 #include "Legality.h"
 
 TReceivedMove ReceivedMove;
@@ -76,4 +77,5 @@ TMove TakePartnerMove(std::string_view message) {
 void ApplyPartnerMove(const TMove& move) {
   Board[move.FromColumn][move.FromRow] = 0;
   Board[move.ToColumn][move.ToRow] = static_cast<ShortInt>(-MySide);
+  LastOpponentMove = move;
 }

@@ -54,6 +54,7 @@ THelpWindow::THelpWindow(QWidget* owner)
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
   contents_->setAccessibleName(QStringLiteral("Contents"));
+  contents_->setAccessibleDescription(QStringLiteral("Help topics; the chosen one shows beside the list"));
 
   auto* splitter = new QSplitter(this);
   splitter->addWidget(contents_);
@@ -93,6 +94,7 @@ void THelpWindow::ShowTopicAt(int row) {
   const THelpTopic& topic = help_.Topics[row];
   currentContext_ = topic.Context;
   browser_->setHtml(topic.Html);
+  browser_->setAccessibleName(topic.Title);
   const QSignalBlocker blocker(contents_);
   contents_->setCurrentRow(row);
 }

@@ -1,11 +1,30 @@
 #include "PaintBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QtMath>
 
 #include "Guard.h"
+
+namespace {
+// Two dark lines around a bright band, so that the frame stands out on light
+// and dark squares and on pieces alike.
+void DrawFocusFrame(QPainter& painter, const QRect& frame) {
+  painter.setPen(Qt::NoPen);
+  const QColor bands[] = {QColor(16, 16, 16), QColor(40, 170, 255), QColor(40, 170, 255),
+                          QColor(16, 16, 16)};
+  QRect r = frame;
+  for (const QColor& colour : bands) {
+    QRegion ring = QRegion(r) - QRegion(r.adjusted(1, 1, -1, -1));
+    painter.setClipRegion(ring);
+    painter.fillRect(r, colour);
+    r.adjust(1, 1, -1, -1);
+  }
+  painter.setClipping(false);
+}
+}  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent), kept_(size(), QImage::Format_RGB32), canvas_(kept_, kept2x_, [this](const QRect& area) {
@@ -73,14 +92,44 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (kept2x_.isNull()) {
     for (const QRect& r : event->region()) painter.drawImage(r, kept_, r);
-    return;
+  } else {
+    // The whole image under a clip, so that smooth scaling near the edge of an
+    // updated area still reads the pixels beyond it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kept_.size())), kept2x_);
   }
-  // The whole image under a clip, so that smooth scaling near the edge of an
-  // updated area still reads the pixels beyond it.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setClipRegion(event->region());
-  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kept_.size())), kept2x_);
+  if (!frame_.isEmpty()) DrawFocusFrame(painter, frame_);
 }
+
+void TPaintBox::SetFocusFrame(const QRect& frame) {
+  if (frame == frame_) return;
+  const QRect old = frame_;
+  frame_ = frame;
+  // Only the kept image is shown where the frame was: OnPaint need not run.
+  Show(QRegion(old) + QRegion(frame_));
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers shift = event->modifiers();
+  const QString text = event->text();
+  bool used = false;
+  RunGuarded([&] {
+    if (OnKeyDown) used = OnKeyDown(key, shift, text);
+  });
+  if (!used) QWidget::keyPressEvent(event);
+}
+
+// Qt's own focus handlers repaint the whole widget; here the focus changes no
+// pixel of the board, so they are not called.
+void TPaintBox::focusInEvent(QFocusEvent*) {
+  RunGuarded([this] {
+    if (OnEnter) OnEnter();
+  });
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent*) {}
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {
   auto resized = [](const QImage& image, QSize size) {

@@ -27,6 +27,12 @@ class TPaintBox : public QWidget {
   std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
   // Any mouse button.
   std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
+  // A key pressed while the box has the keyboard focus; `text` is what the key
+  // types, if anything. True when the key was used; an unused key goes on to
+  // the window.
+  std::function<bool(int key, Qt::KeyboardModifiers shift, const QString& text)> OnKeyDown;
+  // The box got the keyboard focus.
+  std::function<void()> OnEnter;
 
   TCanvas& Canvas() { return canvas_; }
 
@@ -41,12 +47,20 @@ class TPaintBox : public QWidget {
   // The content at 2x; a null image while the box keeps none.
   const QImage& KeptImageAt2x() const { return kept2x_; }
 
+  // A focus frame drawn over the kept image, never into it; an empty
+  // rectangle hides it.
+  void SetFocusFrame(const QRect& frame);
+  QRect FocusFrame() const { return frame_; }
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void RunOnPaint();
@@ -63,4 +77,5 @@ class TPaintBox : public QWidget {
   // Area being shown by Show(): a paint request for no more than this only
   // copies the kept image and does not run OnPaint.
   QRegion showing_;
+  QRect frame_;
 };

@@ -7,6 +7,15 @@
 namespace {
 constexpr int FixedWidths[] = {150, 50};
 constexpr int BarHeight = 19;
+
+// Heard without the picture of the bar, a bare "4  3" or "Listen...." says
+// little: each panel's name leads with what the panel is for.
+const char* const PanelRoles[] = {"Message", "Square", "Rating"};
+
+QString SpokenPanel(int index, const QString& text) {
+  const QString role = QString::fromLatin1(PanelRoles[index]);
+  return text.isEmpty() ? role : role + QStringLiteral(": ") + text;
+}
 }  // namespace
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
@@ -17,6 +26,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setIndent(2);
     label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(SpokenPanel(i, QString()));
     panels_[i] = label;
   }
   PlacePanels();
@@ -30,7 +40,11 @@ QLabel* TStatusBar::Panel(int index) const {
 
 QString TStatusBar::PanelText(int index) const { return Panel(index)->text(); }
 
-void TStatusBar::SetPanelText(int index, const QString& text) { Panel(index)->setText(text); }
+void TStatusBar::SetPanelText(int index, const QString& text) {
+  QLabel* panel = Panel(index);
+  panel->setText(text);
+  panel->setAccessibleName(SpokenPanel(index, text));
+}
 
 void TStatusBar::Repaint() { repaint(); }
 

@@ -2,13 +2,13 @@
 # Installs the Debian 12 packages the build, the game and the tests need,
 # skipping those already there. Run as root (or with sudo available).
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
           fonts-liberation2
           # the Debian package and its checks
           debhelper dpkg-dev lintian appstream desktop-file-utils groff-base man-db
-          # the installed game under Xvfb, read through the accessibility bus
-          xdotool imagemagick python3 python3-pyatspi at-spi2-core dbus-x11)
+          # the game seen from outside: the accessibility bus, a screen reader and keys
+          python3 dbus-x11 at-spi2-core python3-pyatspi orca openbox xdotool imagemagick util-linux)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

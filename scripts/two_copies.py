@@ -16,12 +16,13 @@ python3-pyatspi; the program built in BUILD (run folder and vantrel-engine).
 Uses the game's fixed ports 1024 and 1025 on this machine.
 """
 import argparse
+import contextlib
 import os
 import subprocess
 import sys
 import time
 
-from xsession import AccessibilityBus, Failed, start_xvfb, stop, wait_until
+from a11y_session import Failed, accessible_application, dbus_launch, wait_until
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLIENT_HEIGHT = 349  # the window's client area: board and status bar, below the menu
@@ -30,6 +31,8 @@ WAITING = "Waiting for oponent move "
 OUTCOME_BOX = {1: "Congratulation,  You are Winner!!", 2: "Unfortunately,   You are Loser...",
                3: "The Game ends in Draw..."}
 OUTCOME_PANEL = {1: "You are Winner Today !!", 2: "You are Loser  Today...", 3: "The Game ends in Draw..."}
+
+
 
 
 # --- Position, in the server's view: 1 the server's pieces, -1 the client's ---
@@ -81,7 +84,15 @@ class Copy:
     def __init__(self, name, run_dir, env, out_dir):
         self.name = name
         self.out_dir = out_dir
-        self.xvfb, self.display = start_xvfb()
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                      "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        if not number:
+            raise Failed("Xvfb did not start")
+        self.display = ":" + number
         self.env = dict(env, DISPLAY=self.display)
         self.app = subprocess.Popen(["./vantrel"], cwd=run_dir, env=self.env, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
@@ -97,7 +108,12 @@ class Copy:
 
     def close(self):
         for process in (self.app, self.xvfb):
-            stop(process)
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
 
     def xdotool(self, *args, check=True):
         result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
@@ -128,7 +144,7 @@ class Copy:
 
     # What the person sees.
     def find_application(self):
-        return bus.application(self.app.pid)
+        return accessible_application(pyatspi, self.app.pid)
 
     def _all(self, role, root=None):
         root = root or self.accessible
@@ -144,9 +160,10 @@ class Copy:
         return found
 
     def panel(self):
+        """Status panel 0's text, from its accessible name "Message: TEXT"."""
         self.accessible.clear_cache()
         bars = self._all("status bar")
-        return bars[0].getChildAtIndex(0).name if bars else None
+        return panel_text(bars[0].getChildAtIndex(0).name) if bars else None
 
     def boxes(self):
         """The message boxes showing: (box, its texts)."""
@@ -178,6 +195,12 @@ class Copy:
     def screenshot(self, name):
         subprocess.run(["import", "-display", self.display, "-window", "root",
                         os.path.join(self.out_dir, name)], check=True)
+
+
+def panel_text(name):
+    """A status panel's text from its accessible name, which leads with the panel's purpose."""
+    purpose, _, shown = (name or "").partition(": ")
+    return shown if purpose in ("Message", "Square", "Rating") else name
 
 
 def ppm_parse(data):
@@ -336,10 +359,27 @@ def main():
     parser.add_argument("--out", help="folder for screenshots (default BUILD/two_copies)")
     args = parser.parse_args()
 
-    # One session bus with the accessibility bus for both copies and for us.
-    global bus
-    with AccessibilityBus() as bus:
+    with accessibility_bus():
         return play(args)
+
+
+@contextlib.contextmanager
+def accessibility_bus():
+    """A private session bus with the accessibility bus on it, for the copies
+    started inside and for pyatspi, which is imported here."""
+    os.environ["DBUS_SESSION_BUS_ADDRESS"], bus_pid = dbus_launch()
+    bridge = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        global pyatspi
+        import pyatspi
+        time.sleep(0.5)
+        yield
+    finally:
+        bridge.terminate()
+        bridge.wait()
+        if bus_pid:
+            os.kill(bus_pid, 15)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -14,6 +14,7 @@
 #include "PartnerMove.h"
 #include "Rendering.h"
 #include "Screen.h"
+#include "support/Announcements.h"
 #include "support/BoardSetup.h"
 #include "support/FormFixture.h"
 
@@ -230,6 +231,7 @@ TEST(MoveMessage, PartnerMovesAreJudgedInTheSendersView) {
 // --- Server role ------------------------------------------------------------
 
 TEST_F(NetTest, ServerListensAcceptsOpensTheBackChannelAndExchangesMoves) {
+  AnnouncementRecorder heard;
   StartServer();
   EXPECT_EQ(Panel(), QStringLiteral("Listen...."));
   EXPECT_EQ(IsServer, 1);
@@ -262,6 +264,9 @@ TEST_F(NetTest, ServerListensAcceptsOpensTheBackChannelAndExchangesMoves) {
   EXPECT_EQ(ReceivedMove.ToRow, 4);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
   ExpectDrawnAsRepaint({5, 6}, {5, 5});
+  // Said as shown: the connection texts, then the partner's move in our numbering.
+  EXPECT_EQ(heard.Texts(), (QStringList{QStringLiteral("Listen...."), QStringLiteral("We Have a Partner !!!"),
+                                        kWriteText, QStringLiteral("Partner: 5 6 to 5 5")}));
 }
 
 // The back channel reaches the partner with and without a name for its
@@ -554,6 +559,7 @@ TEST_F(NetTest, CancelledAddressQueryTouchesNoSocketButStartsTheGame) {
 }
 
 TEST_F(NetTest, ClientConnectsAndMovesCrossBothWays) {
+  AnnouncementRecorder heard;
   ServerCopy server;
   ConnectTo(server);
   ASSERT_FALSE(HasFatalFailure());
@@ -576,6 +582,8 @@ TEST_F(NetTest, ClientConnectsAndMovesCrossBothWays) {
   EXPECT_EQ(Board[5][5], 0);
   EXPECT_EQ(Board[4][5], -1);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
+  EXPECT_EQ(heard.Texts(), (QStringList{QStringLiteral("Connecting...."), QStringLiteral("Connected!!"),
+                                        QStringLiteral("Partner: 5 6 to 5 5"), QStringLiteral("Partner: 5 5 to 4 5")}));
 }
 
 TEST_F(NetTest, ClientSeesTheServerLeave) {

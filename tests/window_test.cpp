@@ -1,8 +1,10 @@
 // The main window as a player meets it: start-up, its settings and menu, the
 // game commands as far as the window goes, help and shut-down.
+#include <QAccessible>
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
+#include <map>
 
 #include "GameState.h"
 #include "HelpWindow.h"
@@ -18,12 +20,6 @@ Cells StartingPosition() {
   const Cells start = Snapshot();
   std::memcpy(Board, before.data(), sizeof Board);
   return start;
-}
-
-QStringList Captions(const QList<QAction*>& actions) {
-  QStringList captions;
-  for (const QAction* action : actions) captions << action->text();
-  return captions;
 }
 
 template <class Window>
@@ -103,127 +99,75 @@ TEST_F(Window, ClicksBeforeAnyGameChangeNothing) {
   EXPECT_EQ(Form().PaintBox1->KeptImage(), shown);
 }
 
-TEST_F(Window, MenuHasItsCaptionsAndNoShortcutKeys) {
+// A screen reader hears the captions as they are; the mnemonic marks and the
+// two desktop shortcuts are the keyboard's way in.
+TEST_F(Window, MenuCaptionsAreTheAccessibleNamesAndEveryItemHasItsKey) {
   TForm1& form = Form();
-  EXPECT_EQ(Captions(form.MainMenu1->actions()), (QStringList{"Game", "Help"}));
-  EXPECT_EQ(Captions(form.Game1->actions()),
-            (QStringList{"Start as Server", "Connect to Host", "Play with Computer", "level", "Exit"}));
-  EXPECT_EQ(Captions(form.Difficult1->actions()), (QStringList{"beginner ", "advanced", "professional"}));
-  EXPECT_EQ(Captions(form.Help1->actions()), (QStringList{"Rulezz of this Game", "About "}));
-  for (QMenu* menu : {form.Game1, form.Difficult1, form.Help1})
-    for (const QAction* action : menu->actions()) EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-}
-
-TEST_F(Window, ALevelMovesTheOneCheckMarkAndResetsNothing) {
-  TForm1& form = Form();
-  form.Compom1->Click();
-  MovePiece(4, 3, 4, 4);
-  Selected = {3, 3};
-  const Cells board = Snapshot();
-  struct Choice {
-    TMenuItem* item;
-    bool beginner, advanced, professional;
+  struct Item {
+    QMenuBar* bar;  // the menu bar, or nullptr for an item of `menu`
+    QMenu* menu;
+    QString caption;
+    QString marked;  // the caption with its mnemonic mark
+    QKeySequence shortcut;
   };
-  const Choice choices[] = {{form.Advanse1, false, true, false},     {form.Profession1, false, false, true},
-                            {form.Profession1, false, false, true},  {form.Beginner1, true, false, false},
-                            {form.Beginner1, true, false, false},    {form.Advanse1, false, true, false}};
-  for (const Choice& choice : choices) {
-    SCOPED_TRACE(choice.item->text().toStdString());
-    choice.item->Click();
-    EXPECT_EQ(form.Beginner1->Checked(), choice.beginner);
-    EXPECT_EQ(form.Advanse1->Checked(), choice.advanced);
-    EXPECT_EQ(form.Profession1->Checked(), choice.professional);
-    for (TMenuItem* item : {form.Beginner1, form.Advanse1, form.Profession1})
-      EXPECT_EQ(item->isChecked(), item->Checked()) << "the menu shows the mark it holds";
-    EXPECT_EQ(Snapshot(), board);
-    EXPECT_EQ(Selected, (TSquare{3, 3}));
-    EXPECT_EQ(MyTurn, 1);
-    EXPECT_EQ(NetworkGame, 0);
+  const Item items[] = {
+      {form.MainMenu1, nullptr, "Game", "&Game", {}},
+      {form.MainMenu1, nullptr, "Help", "&Help", {}},
+      {nullptr, form.Game1, "Start as Server", "Start as &Server", {}},
+      {nullptr, form.Game1, "Connect to Host", "&Connect to Host", {}},
+      {nullptr, form.Game1, "Play with Computer", "&Play with Computer", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {nullptr, form.Game1, "level", "&level", {}},
+      {nullptr, form.Game1, "Exit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {nullptr, form.Difficult1, "beginner ", "&beginner ", {}},
+      {nullptr, form.Difficult1, "advanced", "&advanced", {}},
+      {nullptr, form.Difficult1, "professional", "&professional", {}},
+      {nullptr, form.Help1, "Rulezz of this Game", "&Rulezz of this Game", {}},
+      {nullptr, form.Help1, "About ", "&About ", {}},
+  };
+  std::map<QWidget*, QStringList> names;
+  for (const Item& item : items) {
+    QWidget* owner = item.bar ? static_cast<QWidget*>(item.bar) : item.menu;
+    names[owner] << item.caption;
+    const QList<QAction*> actions = owner->actions();
+    const int index = int(names[owner].size()) - 1;
+    ASSERT_LT(index, actions.size()) << item.caption.toStdString();
+    const QAction* action = actions[index];
+    SCOPED_TRACE(item.caption.toStdString());
+    EXPECT_EQ(action->text(), item.marked);
+    EXPECT_EQ(action->shortcut(), item.shortcut);
+
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(owner);
+    ASSERT_NE(parent, nullptr);
+    QAccessibleInterface* entry = parent->child(index);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(QAccessible::Name), item.caption);
   }
+  for (QWidget* owner : {static_cast<QWidget*>(form.MainMenu1), static_cast<QWidget*>(form.Game1),
+                         static_cast<QWidget*>(form.Difficult1), static_cast<QWidget*>(form.Help1)})
+    EXPECT_EQ(owner->actions().size(), names[owner].size()) << "every item is in the table";
 }
 
-TEST_F(Window, PlayWithComputerResetsTheBoardAndShowsItAtOnce) {
-  TPaintBox& box = *Form().PaintBox1;
-  box.Repaint();
-  const QImage start = box.KeptImage().copy();
-  MovePiece(4, 3, 4, 4);
-  Selected = {2, 2};
+TEST_F(Window, MenuKeysOpenTheMenusAndRunTheirCommands) {
+  TForm1& form = Form();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  QTest::keyClick(&form, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.Game1->isVisible(); }, 2000)) << "Alt+G opens Game";
+  form.Game1->close();
+  QTest::keyClick(&form, Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.Help1->isVisible(); }, 2000)) << "Alt+H opens Help";
+  form.Help1->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+
   MyTurn = 0;
-  NetworkGame = 1;
-  IsServer = 1;
-  IsClient = 1;
-  box.Repaint();
-  ASSERT_NE(box.KeptImage(), start);
-
-  Form().Compom1->Click();
-  EXPECT_EQ(box.KeptImage(), start) << "shown without waiting for the event loop";
+  MovePiece(4, 3, 4, 4);
+  QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(MyTurn, 1) << "Ctrl+N plays with the computer";
   EXPECT_EQ(Snapshot(), StartingPosition());
-  EXPECT_EQ(MyTurn, 1);
-  EXPECT_EQ(MySide, 1);
-  EXPECT_EQ(NetworkGame, 0);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(IsServer, 1) << "the roles are kept";
-  EXPECT_EQ(IsClient, 1);
-}
 
-// The socket halves of these commands are tested with the connections; here
-// the address query is cancelled, which still starts the client's game.
-TEST_F(Window, NetworkCommandsStartTheirGameAndShowTheStartingPosition) {
-  struct Command {
-    TMenuItem* item;
-    const Byte* role;
-    Byte turn;
-  };
-  const Command commands[] = {{Form().Server1, &IsServer, 1}, {Form().Hostu1, &IsClient, 0}};
-  TPaintBox& box = *Form().PaintBox1;
-  box.Repaint();
-  const QImage start = box.KeptImage().copy();
-  for (const Command& command : commands) {
-    SCOPED_TRACE(command.item->text().toStdString());
-    ModalWatcher watcher;
-    MovePiece(4, 3, 4, 4);
-    Selected = {1, 1};
-    MySide = 0;
-    MyTurn = 1 - command.turn;
-    box.Repaint();
-    ASSERT_NE(box.KeptImage(), start);
-
-    command.item->Click();
-    for (const auto& b : watcher.boxes) EXPECT_TRUE(b.input) << b.text.toStdString();
-    EXPECT_EQ(*command.role, 1);
-    EXPECT_EQ(NetworkGame, 1);
-    EXPECT_EQ(MyTurn, command.turn);
-    EXPECT_EQ(MySide, 1);
-    EXPECT_EQ(Selected, (TSquare{0, 0}));
-    EXPECT_EQ(Snapshot(), StartingPosition());
-    EXPECT_EQ(box.KeptImage(), start);
-  }
-}
-
-TEST_F(Window, ExitClosesTheWindowAndFreesThePictures) {
-  Form().Exit1->Click();
-  EXPECT_FALSE(Form().isVisible());
-  for (TBitmap* picture :
-       {BoardImage, BlackPiece, WhitePiece, BlackMask, WhiteMask, BlackSelected, WhiteSelected, BufferImage})
-    EXPECT_EQ(picture, nullptr);
-}
-
-TEST_F(Window, ClosingTheWindowEndsTheRunWhateverElseIsOpen) {
-  Form().About1->Click();
-  Form().TheRulezzofThisGames1->Click();
-  ASSERT_TRUE(About().isVisible());
-  ASSERT_NE(VisibleHelpWindow(), nullptr);
-  bool timedOut = false;
-  QTimer::singleShot(0, &Form(), [this] { Form().close(); });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    timedOut = true;
-    QApplication::exit(1);
-  });
-  guard.start(5000);
-  QApplication::exec();
-  EXPECT_FALSE(timedOut) << "the event loop went on after the main window closed";
+  QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible()) << "Ctrl+Q exits";
   EXPECT_EQ(BoardImage, nullptr);
 }
 

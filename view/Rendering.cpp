@@ -1,5 +1,6 @@
 #include "Rendering.h"
 
+#include "BoardAccessible.h"
 #include "GameState.h"
 
 TBitmap* BoardImage = nullptr;
@@ -74,10 +75,12 @@ void PaintBoard(TCanvas& window) {
   window.CopyMode = cmSrcPaint;
   if (BufferImage) window.Draw(0, 0, *BufferImage);
   window.CopyMode = cmSrcCopy;
+  BoardContentChanged();
 }
 
 void ShowPiece(TCanvas& window, TSquare square, const TBitmap* mask, const TBitmap* picture) {
   DrawMasked(window, SquareToPixel(square.Column, square.Row), mask, picture);
+  BoardContentChanged();
 }
 
 void ShowEmpty(TCanvas& window, TSquare square, const TBitmap* mask) {
@@ -88,4 +91,5 @@ void ShowEmpty(TCanvas& window, TSquare square, const TBitmap* mask) {
   if (BoardImage)
     window.CopyRect(Rect(at.x(), at.y(), at.x() + SquareSize, at.y() + SquareSize), BoardImage->Canvas(),
                     Rect(at.x(), at.y(), at.x() + SquareSize, at.y() + SquareSize));
+  BoardContentChanged();
 }

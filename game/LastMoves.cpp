@@ -1,0 +1,9 @@
+#include "LastMoves.h"
+
+TMove LastLocalMove{};
+TMove LastOpponentMove{};
+
+void ForgetLastMoves() {
+  LastLocalMove = {};
+  LastOpponentMove = {};
+}

@@ -1,0 +1,247 @@
+#!/usr/bin/python3
+"""A whole game against the computer, played with keys alone while Orca listens.
+
+Starts a desktop of its own (scripts/a11y_session.py: Xvfb, openbox, a
+private D-Bus session, the accessibility bus and registry, Orca with speech
+and braille off writing its debug log), then the game from the build's run
+folder. Keys go in with xdotool: Alt+G and P for "Play with Computer", arrows
+and Enter on the board, and every few moves a move typed as four digits. The player's moves come from
+`vantrel-engine turn 2` on the mirrored position; the computer's replies are
+predicted with `vantrel-engine turn 3`, the search the game runs at
+"beginner ". Like a player who cannot see, the script waits after each key
+until Orca has said what it should: the square the cursor reached, the
+player's move, the computer's reply, the box at the end; every wait is
+bounded, and a wait that runs out fails the run.
+
+    scripts/orca_game.py [--build build] [--out DIR]
+
+Orca's log is followed as it is written. The accessibility bus is read too
+(status panel 0, the focused square, the message boxes), to tell a fault of
+the game from a fault of what was said.
+"""
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_session import Failed, Session, accessible_application, wait_until  # noqa: E402
+from two_copies import outcome, panel_text, start_position, text, view  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PLAYER_DEPTH = 2  # deep enough that the player's pieces all leave home, so the game ends
+COMPUTER_DEPTH = 3  # "beginner "
+TYPED_EVERY = 5  # every fifth move is typed as four digits, the others walked with the arrows
+KEY_PAUSE = 0.12
+YOUR_MOVE = "Your move...."
+OUTCOME_BOX = {1: "Congratulation,  You are Winner!!", 2: "Unfortunately,   You are Loser...",
+               3: "The Game ends in Draw..."}
+PIECE = {1: "white piece", -1: "black piece", 0: "empty"}
+
+
+def engine(build, depth, position):
+    out = subprocess.run([os.path.join(build, "engine", "vantrel-engine"), "turn", str(depth), text(position)],
+                         capture_output=True, text=True, check=True, timeout=60).stdout.split()
+    if out[0] != "move":
+        return None
+    return tuple(map(int, out[1:5]))
+
+
+def player_move(build, board):
+    """The player's move in his own view: the engine plays the side it sees as
+    black, so it gets the board from the computer's side."""
+    m = engine(build, PLAYER_DEPTH, view(board, -1))
+    if m is None:
+        raise Failed("the player has no move")
+    return 9 - m[0], 9 - m[1], 9 - m[2], 9 - m[3]
+
+
+def cell_name(board, column, row, selected=None):
+    name = "%d %d, %s" % (column, row, PIECE[board[column][row]])
+    return name + ", selected" if selected == (column, row) else name
+
+
+class Game:
+    """The game's window on the session's screen, seen through the accessibility bus."""
+
+    def __init__(self, session, process, window=None):
+        self.session = session
+        self.process = process
+        import pyatspi  # the session's bus is in our environment by now
+        self.pyatspi = pyatspi
+        self.window = window or wait_until("the game window", lambda: session.xdotool(
+            "search", "--onlyvisible", "--name", "^Vantrel", check=False).split())[0]
+        self.app = wait_until("the game on the accessibility bus",
+                              lambda: accessible_application(pyatspi, process.pid))
+
+    def _all(self, test, root=None):
+        found, stack = [], [root or self.app]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            try:
+                if test(node):
+                    found.append(node)
+                stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+            except Exception:
+                continue
+        return found
+
+    def key(self, *keys):
+        for k in keys:
+            self.session.xdotool("key", k)
+            time.sleep(KEY_PAUSE)
+
+    def mnemonic(self, letter):
+        """Alt held down around the letter, as a hand does it (a chord sent at
+        once does not open Qt's menus)."""
+        self.session.xdotool("keydown", "Alt_L")
+        time.sleep(KEY_PAUSE)
+        self.key(letter)
+        self.session.xdotool("keyup", "Alt_L")
+        time.sleep(KEY_PAUSE)
+
+    def panel(self):
+        self.app.clear_cache()
+        bars = self._all(lambda n: n.getRole() == self.pyatspi.ROLE_STATUS_BAR)
+        return panel_text(bars[0].getChildAtIndex(0).name) if bars else None
+
+    def boxes(self):
+        self.app.clear_cache()
+        roles = (self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT)
+        return [[label.name for label in self._all(lambda n: n.getRole() == self.pyatspi.ROLE_LABEL, box)
+                 if label.name] for box in self._all(lambda n: n.getRole() in roles)]
+
+    def focused_square(self):
+        """The square of the board cell that has the focus, or None."""
+        self.app.clear_cache()
+        cells = self._all(lambda n: n.getRole() == self.pyatspi.ROLE_TABLE_CELL
+                          and n.getState().contains(self.pyatspi.STATE_FOCUSED))
+        if not cells:
+            return None
+        m = re.match(r"(\d) (\d),", cells[0].name)
+        return (int(m.group(1)), int(m.group(2))) if m else None
+
+
+class Listener:
+    """What Orca has said so far, and what it must say next."""
+
+    def __init__(self, session):
+        self.session = session
+        self.at = len(session.spoken())
+        self.heard = collections.Counter()
+
+    def key(self, game, *keys):
+        """Keys whose answer is still to come: only what Orca says after them counts."""
+        self.at = len(self.session.spoken())
+        game.key(*keys)
+
+    def expect(self, kind, text):
+        try:
+            self.at = self.session.wait_spoken(text, self.at) + 1
+        except Failed:
+            recent = self.session.spoken()[max(0, self.at - 3):]
+            raise Failed("Orca did not say %r (%s); it said last: %s" % (text, kind, recent))
+        self.heard[kind] += 1
+
+
+def walk(game, listener, start, goal, board, selected):
+    """Arrow keys from start to goal, each square heard before the next key."""
+    column, row = start
+    while (column, row) != goal:
+        if column != goal[0]:
+            step = 1 if goal[0] > column else -1
+            listener.key(game, "Right" if step > 0 else "Left")
+            column += step
+        else:
+            step = 1 if goal[1] > row else -1
+            listener.key(game, "Up" if step > 0 else "Down")
+            row += step
+        listener.expect("square", cell_name(board, column, row, selected))
+    if game.focused_square() != goal:
+        raise Failed("the focus is on %s, not on the cursor's square %s" % (game.focused_square(), goal))
+    return goal
+
+
+def play(args, session):
+    build = os.path.abspath(args.build)
+    game = Game(session, session.start_game())
+    session.xdotool("windowactivate", "--sync", game.window)
+    listener = Listener(session)
+    # The Game menu by its mnemonic, heard item by item; "Play with Computer" by its letter.
+    listener.at = len(session.spoken())
+    game.mnemonic("g")
+    listener.expect("menu", "Start as Server")
+    listener.key(game, "Down")
+    listener.expect("menu", "Connect to Host")
+    listener.key(game, "p")
+    board = start_position()
+    cursor = wait_until("the board to take the focus", game.focused_square, timeout=10)
+    for number in range(1, args.max_moves + 1):
+        fc, fr, tc, tr = player_move(build, board)
+        if number % TYPED_EVERY == 0:
+            listener.key(game, *"%d%d%d%d" % (fc, fr, tc, tr))
+        else:
+            cursor = walk(game, listener, cursor, (fc, fr), board, None)
+            listener.key(game, "Return")
+            cursor = walk(game, listener, cursor, (tc, tr), board, (fc, fr))
+            listener.key(game, "Return")
+        board[fc][fr], board[tc][tr] = 0, 1
+        listener.expect("move", "You: %d %d to %d %d" % (fc, fr, tc, tr))
+        result = outcome(board)
+        print("%3d  you %d%d-%d%d" % (number, fc, fr, tc, tr), end="", flush=True)
+        if result:
+            listener.expect("box", OUTCOME_BOX[result])
+            shown = game.boxes()
+            if not any(OUTCOME_BOX[result] in texts for texts in shown):
+                raise Failed("the box shows %s, not %r" % (shown, OUTCOME_BOX[result]))
+            print("   " + OUTCOME_BOX[result])
+            game.key("Return")
+            wait_until("the box to close", lambda: not game.boxes())
+            session.screenshot("end.png")
+            return listener.heard, number
+        reply = engine(build, COMPUTER_DEPTH, board)
+        if reply is None:
+            raise Failed("the computer has no move")
+        listener.expect("reply", "Computer: %d %d to %d %d" % reply)
+        if game.panel() != YOUR_MOVE:
+            raise Failed("status panel 0 shows %r after the reply" % game.panel())
+        board[reply[0]][reply[1]], board[reply[2]][reply[3]] = 0, -1
+        print("   computer %d%d-%d%d" % reply)
+        cursor = game.focused_square()
+    raise Failed("no end after %d moves" % args.max_moves)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--out", help="folder for Orca's log, screenshots and output (default BUILD/orca_game)")
+    parser.add_argument("--max-moves", type=int, default=150)
+    args = parser.parse_args()
+    out = os.path.abspath(args.out or os.path.join(args.build, "orca_game"))
+    started = time.monotonic()
+    try:
+        with Session(args.build, out) as session:
+            os.environ.update(DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"],
+                              DISPLAY=session.env["DISPLAY"])
+            session.start_orca()
+            try:
+                heard, moves = play(args, session)
+            except Failed:
+                session.screenshot("failure.png")
+                raise
+            print("Orca said it all: the Game menu, %(square)d squares reached, %(move)d moves, %(reply)d replies, the end box"
+                  % heard + " (%d moves, %.0f s)" % (moves, time.monotonic() - started))
+            return 0
+    except Failed as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        print("Orca's log and the screenshots are in", out, file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

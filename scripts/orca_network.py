@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""A network game between two copies on one screen, opened and played with keys
+alone while Orca listens (see scripts/orca_game.py for the desktop).
+
+The first copy starts as server (Alt+G, S), the second connects to it (Alt+G,
+C, Enter on the address offered); then each side types a few moves as four
+digits, the other copy's window in the background. Orca must say every
+connection text as the status bar shows it, each player's own move and, from
+the other copy, the partner's move in that copy's own numbering.
+
+    scripts/orca_network.py [--build build] [--out DIR]
+
+Uses the game's fixed ports 1024 and 1025 on this machine.
+"""
+import argparse
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_session import Failed, Session, wait_until  # noqa: E402
+from orca_game import Game, Listener  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# Moves in the mover's own view, server first; each is legal in turn.
+MOVES = [(4, 3, 4, 4), (3, 3, 3, 4), (2, 3, 2, 4), (4, 3, 4, 4)]
+
+
+def windows(session):
+    return set(session.xdotool("search", "--onlyvisible", "--name", "^Vantrel", check=False).split())
+
+
+def play(session):
+    listener = Listener(session)
+    server = Game(session, session.start_game())
+    session.xdotool("windowactivate", "--sync", server.window)
+    server.mnemonic("g")
+    listener.key(server, "s")
+    listener.expect("connection", "Listen....")
+
+    before = windows(session)
+    client_process = session.start_game()
+    fresh = wait_until("the second window", lambda: windows(session) - before)
+    client = Game(session, client_process, window=fresh.pop())
+    session.xdotool("windowactivate", "--sync", client.window)
+    client.mnemonic("g")
+    listener.key(client, "c")
+    listener.expect("dialog", "Adress")
+    listener.key(client, "Return")
+    # Two copies talk at once: each side's texts come in its own order, the
+    # two sides' interleaved as it happens.
+    start, last = listener.at, listener.at
+    for side in (("Connecting....", "Connected!!"),
+                 ("We Have a Partner !!!", "the server socket should write information to a client socket.")):
+        listener.at = start
+        for text in side:
+            listener.expect("connection", text)
+        last = max(last, listener.at)
+    listener.at = last
+
+    copies = [server, client]
+    for number, (fc, fr, tc, tr) in enumerate(MOVES):
+        mover = copies[number % 2]
+        session.xdotool("windowactivate", "--sync", mover.window)
+        time.sleep(0.5)
+        listener.key(mover, *"%d%d%d%d" % (fc, fr, tc, tr))
+        listener.expect("move", "You: %d %d to %d %d" % (fc, fr, tc, tr))
+        listener.expect("partner", "Partner: %d %d to %d %d" % (9 - fc, 9 - fr, 9 - tc, 9 - tr))
+        print("%s %d%d-%d%d said on both sides" % (["server", "client"][number % 2], fc, fr, tc, tr))
+    return listener.heard
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--out", help="folder for Orca's log and screenshots (default BUILD/orca_network)")
+    args = parser.parse_args()
+    out = os.path.abspath(args.out or os.path.join(args.build, "orca_network"))
+    try:
+        with Session(args.build, out) as session:
+            os.environ.update(DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"],
+                              DISPLAY=session.env["DISPLAY"])
+            session.start_orca()
+            try:
+                heard = play(session)
+            finally:
+                session.screenshot("end.png")
+            print("Orca said it all: %(connection)d connection texts, %(move)d moves and %(partner)d partner moves"
+                  % heard)
+            return 0
+    except Failed as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        print("Orca's log and the screenshots are in", out, file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

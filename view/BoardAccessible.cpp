@@ -1,0 +1,236 @@
+#include "BoardAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
+
+#include "GameState.h"
+#include "KeyCursor.h"
+#include "PaintBox.h"
+#include "Rendering.h"
+#include "SquareWords.h"
+
+namespace {
+
+constexpr int Size = 8;
+constexpr int SquareSize = 38;
+
+QPointer<TPaintBox> DescribedBoard;
+
+// Table row and column are board row and column less one.
+int IndexOf(TSquare square) { return (square.Row - 1) * Size + (square.Column - 1); }
+TSquare SquareAt(int index) { return {Byte(index % Size + 1), Byte(index / Size + 1)}; }
+
+bool IsSelectedPiece(TSquare square) {
+  return Selected == square && Board[square.Column][square.Row] == MySide && MySide != 0;
+}
+
+class TBoardTable;
+
+class TSquareCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  TSquareCell(TPaintBox* board, int index) : board_(board), index_(index) {}
+
+  bool isValid() const override { return !board_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? SquareName(SquareAt(index_)) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    if (!board_) return {};
+    const TSquare square = SquareAt(index_);
+    const QPoint topLeft = board_->mapToGlobal(SquareToPixel(square.Column, square.Row));
+    return QRect(topLeft, QSize(SquareSize, SquareSize));
+  }
+
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.selectable = true;
+    s.selected = isSelected();
+    if (!board_ || !board_->isVisible()) s.invisible = true;
+    s.focused = board_ && board_->hasFocus() && IndexOf(KeyCursor) == index_;
+    return s;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  bool isSelected() const override { return IsSelectedPiece(SquareAt(index_)); }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return index_ % Size; }
+  int rowIndex() const override { return index_ / Size; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+  int Index() const { return index_; }
+
+ private:
+  QPointer<TPaintBox> board_;
+  int index_;
+};
+
+class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit TBoardTable(TPaintBox* board) : QAccessibleWidget(board, QAccessible::Table) {
+    for (int i = 0; i < Size * Size; ++i) names_[i] = SquareName(SquareAt(i));
+  }
+
+  ~TBoardTable() override {
+    for (QAccessible::Id id : ids_)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (!own.isEmpty()) return own;
+    if (t == QAccessible::Name) return QStringLiteral("Board");
+    if (t == QAccessible::Description)
+      return QStringLiteral("8 by 8 squares: columns 1 to 8 from the left, rows 1 to 8 from the bottom");
+    return own;
+  }
+
+  int childCount() const override { return Size * Size; }
+
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= Size * Size) return nullptr;
+    if (ids_[index] == 0)
+      ids_[index] = QAccessible::registerAccessibleInterface(
+          new TSquareCell(static_cast<TPaintBox*>(widget()), index));
+    return QAccessible::accessibleInterface(ids_[index]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child || child->role() != QAccessible::Cell) return -1;
+    const auto* cell = dynamic_cast<const TSquareCell*>(child);
+    return cell && cell->parent() == this ? cell->Index() : -1;
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+    const int column = (at.x() - 13) / SquareSize + 1;
+    const int row = (317 - at.y()) / SquareSize + 1;
+    if (at.x() < 13 || at.y() > 316 || column < 1 || column > Size || row < 1 || row > Size) return nullptr;
+    return child(IndexOf({Byte(column), Byte(row)}));
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    return widget()->hasFocus() ? child(IndexOf(KeyCursor)) : nullptr;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // The table
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= Size || column < 0 || column >= Size) return nullptr;
+    return child(row * Size + column);
+  }
+  int selectedCellCount() const override { return int(selectedCells().size()); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    if (Selected.Column < 1 || Selected.Column > Size || Selected.Row < 1 || Selected.Row > Size ||
+        !IsSelectedPiece(Selected))
+      return {};
+    return {child(IndexOf(Selected))};
+  }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return Size; }
+  int rowCount() const override { return Size; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  // Picking up a piece is a move of the game, not a selection a screen reader
+  // may make.
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  // The squares whose names changed since the last call.
+  QList<int> ChangedNames() {
+    QList<int> changed;
+    for (int i = 0; i < Size * Size; ++i) {
+      QString name = SquareName(SquareAt(i));
+      if (name != names_[i]) {
+        names_[i] = std::move(name);
+        changed << i;
+      }
+    }
+    return changed;
+  }
+
+ private:
+  mutable std::array<QAccessible::Id, Size * Size> ids_{};
+  std::array<QString, Size * Size> names_;
+};
+
+QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+  if (!object || object != DescribedBoard.data()) return nullptr;
+  return new TBoardTable(DescribedBoard.data());
+}
+
+}  // namespace
+
+void DescribeBoard(TPaintBox* board) {
+  static const bool installed = [] {
+    QAccessible::installFactory(BoardFactory);
+    return true;
+  }();
+  (void)installed;
+  DescribedBoard = board;
+}
+
+QString SquareName(TSquare square) {
+  const ShortInt cell = Board[square.Column][square.Row];
+  QString name = SquareText(square) + QStringLiteral(", ");
+  if (MySide != 0 && cell == MySide)
+    name += QStringLiteral("white piece");
+  else if (MySide != 0 && cell == -MySide)
+    name += QStringLiteral("black piece");
+  else
+    name += QStringLiteral("empty");
+  if (IsSelectedPiece(square)) name += QStringLiteral(", selected");
+  return name;
+}
+
+void BoardFocusMoved(TPaintBox& board) {
+  QAccessibleEvent event(&board, QAccessible::Focus);
+  event.setChild(IndexOf(KeyCursor));
+  QAccessible::updateAccessibility(&event);
+}
+
+void BoardContentChanged() {
+  if (!DescribedBoard || !QAccessible::isActive()) return;
+  auto* table = dynamic_cast<TBoardTable*>(QAccessible::queryAccessibleInterface(DescribedBoard.data()));
+  if (!table) return;
+  for (int index : table->ChangedNames()) {
+    QAccessibleEvent event(DescribedBoard.data(), QAccessible::NameChanged);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The board as a screen reader sees it: a table of 8 x 8 squares in the
+// game's own numbering. Table row i is board row i + 1 and table column j is
+// board column j + 1, so the row and column a screen reader counts are the
+// ones the status bar and the move message use; the first table row is the
+// player's own bottom row.
+#include <QString>
+
+#include "Board.h"
+
+class TPaintBox;
+
+// Makes `board` describe itself as the board table. Call it before anything
+// asks for the box's accessible interface.
+void DescribeBoard(TPaintBox* board);
+
+// A square's accessible name: "4 3, white piece, selected", "5 5, black
+// piece", "4 4, empty".
+QString SquareName(TSquare square);
+
+// Tells the screen reader that the keyboard cursor's square has the focus.
+void BoardFocusMoved(TPaintBox& board);
+
+// Tells the screen reader which squares now read differently. The drawing
+// steps call it, so the description follows what is drawn.
+void BoardContentChanged();
