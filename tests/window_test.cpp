@@ -171,6 +171,119 @@ TEST_F(Window, MenuKeysOpenTheMenusAndRunTheirCommands) {
   EXPECT_EQ(BoardImage, nullptr);
 }
 
+TEST_F(Window, ALevelMovesTheOneCheckMarkAndResetsNothing) {
+  TForm1& form = Form();
+  form.Compom1->Click();
+  MovePiece(4, 3, 4, 4);
+  Selected = {3, 3};
+  const Cells board = Snapshot();
+  struct Choice {
+    TMenuItem* item;
+    bool beginner, advanced, professional;
+  };
+  const Choice choices[] = {{form.Advanse1, false, true, false},     {form.Profession1, false, false, true},
+                            {form.Profession1, false, false, true},  {form.Beginner1, true, false, false},
+                            {form.Beginner1, true, false, false},    {form.Advanse1, false, true, false}};
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.item->text().toStdString());
+    choice.item->Click();
+    EXPECT_EQ(form.Beginner1->Checked(), choice.beginner);
+    EXPECT_EQ(form.Advanse1->Checked(), choice.advanced);
+    EXPECT_EQ(form.Profession1->Checked(), choice.professional);
+    for (TMenuItem* item : {form.Beginner1, form.Advanse1, form.Profession1})
+      EXPECT_EQ(item->isChecked(), item->Checked()) << "the menu shows the mark it holds";
+    EXPECT_EQ(Snapshot(), board);
+    EXPECT_EQ(Selected, (TSquare{3, 3}));
+    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(NetworkGame, 0);
+  }
+}
+
+TEST_F(Window, PlayWithComputerResetsTheBoardAndShowsItAtOnce) {
+  TPaintBox& box = *Form().PaintBox1;
+  box.Repaint();
+  const QImage start = box.KeptImage().copy();
+  MovePiece(4, 3, 4, 4);
+  Selected = {2, 2};
+  MyTurn = 0;
+  NetworkGame = 1;
+  IsServer = 1;
+  IsClient = 1;
+  box.Repaint();
+  ASSERT_NE(box.KeptImage(), start);
+
+  Form().Compom1->Click();
+  EXPECT_EQ(box.KeptImage(), start) << "shown without waiting for the event loop";
+  EXPECT_EQ(Snapshot(), StartingPosition());
+  EXPECT_EQ(MyTurn, 1);
+  EXPECT_EQ(MySide, 1);
+  EXPECT_EQ(NetworkGame, 0);
+  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(IsServer, 1) << "the roles are kept";
+  EXPECT_EQ(IsClient, 1);
+}
+
+// The socket halves of these commands are tested with the connections; here
+// the address query is cancelled, which still starts the client's game.
+TEST_F(Window, NetworkCommandsStartTheirGameAndShowTheStartingPosition) {
+  struct Command {
+    TMenuItem* item;
+    const Byte* role;
+    Byte turn;
+  };
+  const Command commands[] = {{Form().Server1, &IsServer, 1}, {Form().Hostu1, &IsClient, 0}};
+  TPaintBox& box = *Form().PaintBox1;
+  box.Repaint();
+  const QImage start = box.KeptImage().copy();
+  for (const Command& command : commands) {
+    SCOPED_TRACE(command.item->text().toStdString());
+    ModalWatcher watcher;
+    MovePiece(4, 3, 4, 4);
+    Selected = {1, 1};
+    MySide = 0;
+    MyTurn = 1 - command.turn;
+    box.Repaint();
+    ASSERT_NE(box.KeptImage(), start);
+
+    command.item->Click();
+    for (const auto& b : watcher.boxes) EXPECT_TRUE(b.input) << b.text.toStdString();
+    EXPECT_EQ(*command.role, 1);
+    EXPECT_EQ(NetworkGame, 1);
+    EXPECT_EQ(MyTurn, command.turn);
+    EXPECT_EQ(MySide, 1);
+    EXPECT_EQ(Selected, (TSquare{0, 0}));
+    EXPECT_EQ(Snapshot(), StartingPosition());
+    EXPECT_EQ(box.KeptImage(), start);
+  }
+}
+
+TEST_F(Window, ExitClosesTheWindowAndFreesThePictures) {
+  Form().Exit1->Click();
+  EXPECT_FALSE(Form().isVisible());
+  for (TBitmap* picture :
+       {BoardImage, BlackPiece, WhitePiece, BlackMask, WhiteMask, BlackSelected, WhiteSelected, BufferImage})
+    EXPECT_EQ(picture, nullptr);
+}
+
+TEST_F(Window, ClosingTheWindowEndsTheRunWhateverElseIsOpen) {
+  Form().About1->Click();
+  Form().TheRulezzofThisGames1->Click();
+  ASSERT_TRUE(About().isVisible());
+  ASSERT_NE(VisibleHelpWindow(), nullptr);
+  bool timedOut = false;
+  QTimer::singleShot(0, &Form(), [this] { Form().close(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QApplication::exit(1);
+  });
+  guard.start(5000);
+  QApplication::exec();
+  EXPECT_FALSE(timedOut) << "the event loop went on after the main window closed";
+  EXPECT_EQ(BoardImage, nullptr);
+}
+
 // Help
 
 TEST_F(Window, RulezzOpensTheHelpContentsBesideTheWindow) {
