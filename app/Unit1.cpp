@@ -9,6 +9,7 @@
 #include "BoardAccessible.h"
 #include "DesignFont.h"
 #include "Guard.h"
+#include "KeyboardCues.h"
 #include "Screen.h"
 
 TForm1* Form1 = nullptr;
@@ -87,6 +88,9 @@ void TForm1::CreateComponents() {
   About1 = new TMenuItem(QStringLiteral("&About "), this);
   Help1->addAction(TheRulezzofThisGames1);
   Help1->addAction(About1);
+  for (QWidget* menu : {static_cast<QWidget*>(MainMenu1), static_cast<QWidget*>(Game1),
+                        static_cast<QWidget*>(Difficult1), static_cast<QWidget*>(Help1)})
+    UnderlineMnemonicsOnlyAfterAlt(menu);
 
   StatusBar1 = new TStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -147,6 +147,38 @@ TEST_F(Window, MenuCaptionsAreTheAccessibleNamesAndEveryItemHasItsKey) {
     EXPECT_EQ(owner->actions().size(), names[owner].size()) << "every item is in the table";
 }
 
+// The mnemonic marks are drawn only once the keyboard reaches for the menus:
+// until Alt is pressed, and again after the next click, the menu bar shows
+// the captions pixel for pixel as they were before they had marks.
+TEST_F(Window, MenuUnderlinesShowOnlyAfterAltUntilTheNextClick) {
+  TForm1& form = Form();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QMenuBar& bar = *form.MainMenu1;
+  auto drawn = [&] { return bar.grab().toImage(); };
+  auto withoutMarks = [&] {
+    const QList<QAction*> actions = bar.actions();
+    QStringList marked;
+    for (QAction* action : actions) {
+      marked << action->text();
+      action->setText(QString(action->text()).remove(QLatin1Char('&')));
+    }
+    const QImage plain = drawn();
+    for (int i = 0; i < actions.size(); ++i) actions[i]->setText(marked[i]);
+    return plain;
+  };
+
+  const QImage plain = withoutMarks();
+  EXPECT_EQ(drawn(), plain) << "a mouse player sees no marks";
+
+  QTest::keyPress(&form, Qt::Key_Alt);
+  QTest::keyRelease(&form, Qt::Key_Alt);
+  EXPECT_NE(drawn(), plain) << "Alt shows the marks";
+
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(drawn(), plain) << "a click hides them again";
+}
+
 TEST_F(Window, MenuKeysOpenTheMenusAndRunTheirCommands) {
   TForm1& form = Form();
   form.activateWindow();
