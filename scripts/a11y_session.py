@@ -193,6 +193,8 @@ class Session:
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "0",
         }
+        # A sanitizer build still stops at its first fault when started from here.
+        self.env.update((k, v) for k, v in os.environ.items() if k.endswith("SAN_OPTIONS"))
         self.display = self.env["DISPLAY"] = self.start_display()
         if self.window_manager:
             self._spawn("openbox", ["openbox", "--sm-disable"])
