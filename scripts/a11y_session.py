@@ -1,13 +1,18 @@
-"""A desktop of our own for a screen reader and the game: Xvfb, openbox, a
+"""A desktop of our own, to drive the game from outside as a person would:
+Xvfb on a free display (more screens on request), openbox if asked for, a
 private D-Bus session with its accessibility bus and registry, and Orca
 writing what it would say to a log. Every process started here is ended here,
 by its process id, children of our buses included.
 
-    with Session(build_dir, log_dir) as session:
+    with Session(log_dir, window_manager=True) as session:
         session.start_orca()
-        game = session.start_game()
+        game = session.start_game(run_dir)
+        pyatspi = session.accessibility()
         ...
         session.wait_spoken("Computer:", start)    # Orca's SPEECH OUTPUT lines
+
+Needs Xvfb, dbus-launch (dbus-x11), at-spi2-core, python3-pyatspi (system
+Python), xdotool and ImageMagick's `import`; openbox and orca where used.
 """
 import os
 import re
@@ -18,7 +23,7 @@ import tempfile
 import time
 
 WAIT = 20.0
-# Displays this machine hands to the screen-reader run; the first free one is used.
+# Displays this machine hands to these scripts; the first free one is used.
 DISPLAYS = [int(n) for n in os.environ.get("VANTREL_A11Y_DISPLAYS", "61 62 63 64 65 66 67 68 69").split()]
 
 
@@ -101,18 +106,49 @@ def _alive(pid):
         return False
 
 
+def end(pid, patience=5):
+    """Ends pid and, first, whatever it started."""
+    for child in _children(pid):
+        end(child, patience)
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    deadline = time.monotonic() + patience
+    while _alive(pid) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if _alive(pid):
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+
+def stop(process):
+    """Ends a process started here, with whatever it started, and reaps it."""
+    if process.poll() is None:
+        end(process.pid)
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        pass
+
+
 class Session:
-    def __init__(self, build_dir, log_dir):
-        self.run_dir = os.path.join(os.path.abspath(build_dir), "run")
-        self.log_dir = os.path.abspath(log_dir)
-        os.makedirs(self.log_dir, exist_ok=True)
+    def __init__(self, log_dir=None, window_manager=False):
+        """Output of the processes goes to log_dir, NAME.out each, or nowhere."""
+        self.log_dir = os.path.abspath(log_dir) if log_dir else None
+        if self.log_dir:
+            os.makedirs(self.log_dir, exist_ok=True)
+        self.window_manager = window_manager
         self.processes = []  # (name, Popen), ended in reverse order
         self.pids = []  # started by others for us (bus daemons): ended with their children
         self.home = None
-        self.orca_log = os.path.join(self.log_dir, "orca.log")
+        self.orca_log = os.path.join(self.log_dir, "orca.log") if self.log_dir else None
         self._log_read = 0
         self._spoken = []
         self.env = None
+        self.display = None
 
     # --- start-up ---
 
@@ -127,15 +163,23 @@ class Session:
     def __exit__(self, *exc):
         self.close()
 
-    def _spawn(self, name, argv, **kw):
-        out = open(os.path.join(self.log_dir, name + ".out"), "w")
-        process = subprocess.Popen(argv, env=kw.pop("env", self.env), stdout=out, stderr=subprocess.STDOUT,
-                                   stdin=subprocess.DEVNULL, **kw)
+    def _spawn(self, name, argv, env=None, cwd=None):
+        taken, base, copy = {n for n, _ in self.processes}, name, 1
+        while name in taken:  # a second copy of something logs beside the first
+            copy += 1
+            name = "%s-%d" % (base, copy)
+        out = open(os.path.join(self.log_dir, name + ".out"), "w") if self.log_dir else subprocess.DEVNULL
+        try:
+            process = subprocess.Popen(argv, env=env or self.env, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL)
+        finally:
+            if out is not subprocess.DEVNULL:
+                out.close()
         self.processes.append((name, process))
         return process
 
     def _start(self):
-        self.home = tempfile.mkdtemp(prefix="vantrel-a11y-")
+        self.home = tempfile.mkdtemp(prefix="vantrel-session-")
         runtime = os.path.join(self.home, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = {
@@ -149,26 +193,26 @@ class Session:
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "0",
         }
-        self._start_display()
-        self._spawn("openbox", ["openbox", "--sm-disable"])
+        # A sanitizer build still stops at its first fault when started from here.
+        self.env.update((k, v) for k, v in os.environ.items() if k.endswith("SAN_OPTIONS"))
+        self.display = self.env["DISPLAY"] = self.start_display()
+        if self.window_manager:
+            self._spawn("openbox", ["openbox", "--sm-disable"])
         self._start_session_bus()
         self._start_accessibility_bus()
 
-    def _start_display(self):
+    def start_display(self):
+        """Xvfb on the first free display of DISPLAYS: its name, ":N"."""
         for number in DISPLAYS:
             if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
                 continue
-            xvfb = self._spawn("xvfb", ["Xvfb", ":%d" % number, "-screen", "0", "1024x768x24",
-                                        "-nolisten", "tcp", "-noreset"])
+            xvfb = self._spawn("xvfb-%d" % number, ["Xvfb", ":%d" % number, "-screen", "0", "1024x768x24",
+                                                    "-nolisten", "tcp", "-noreset"])
             socket = "/tmp/.X11-unix/X%d" % number
-            try:
-                wait_until("Xvfb on :%d" % number, lambda: os.path.exists(socket) or xvfb.poll() is not None)
-            except Failed:
-                raise
+            wait_until("Xvfb on :%d" % number, lambda: os.path.exists(socket) or xvfb.poll() is not None)
             if xvfb.poll() is None:
-                self.env["DISPLAY"] = ":%d" % number
-                return
-            self.processes.pop()
+                return ":%d" % number
+            self.processes.pop()  # another took the display meanwhile
         raise Failed("no free display among :%s" % " :".join(map(str, DISPLAYS)))
 
     def _start_session_bus(self):
@@ -222,10 +266,19 @@ class Session:
         # Orca has its listeners in the registry before it looks at any event.
         wait_until("Orca to register its listeners", listening, timeout=60)
 
-    def start_game(self, *args):
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM="xcb")
-        return self._spawn("vantrel", ["./vantrel", *args], env=env, cwd=self.run_dir)
+    def accessibility(self):
+        """pyatspi, talking to this session's accessibility bus: this process
+        takes the session's bus and first screen for its own."""
+        os.environ.update(DBUS_SESSION_BUS_ADDRESS=self.env["DBUS_SESSION_BUS_ADDRESS"], DISPLAY=self.display)
+        import pyatspi
+        return pyatspi
+
+    def start_game(self, folder, program="./vantrel", display=None):
+        """The game started from folder (the build's run folder, or any folder
+        for an installed launcher), on display or the first screen."""
+        env = dict(self.env, DISPLAY=display or self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+        return self._spawn("vantrel", [program], env=env, cwd=folder)
 
     # --- what Orca said ---
 
@@ -256,46 +309,36 @@ class Session:
             return None
         return wait_until("Orca to say %r" % text, found, timeout=timeout) - 1
 
-    def xdotool(self, *args, check=True):
-        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=WAIT)
+    def xdotool(self, *args, check=True, display=None):
+        result = subprocess.run(["xdotool", *args], env=dict(self.env, DISPLAY=display or self.display),
+                                capture_output=True, text=True, timeout=WAIT)
         if check and result.returncode != 0:
             raise Failed("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout
 
-    def screenshot(self, name):
-        subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root",
-                        os.path.join(self.log_dir, name)], env=self.env, timeout=WAIT)
+    def screenshot(self, name, display=None, folder=None):
+        """A picture of the whole screen, as NAME in folder or the log folder."""
+        subprocess.run(["import", "-display", display or self.display, "-window", "root",
+                        os.path.join(folder or self.log_dir, name)], env=self.env, timeout=WAIT)
+
+    def pixels(self, display=None):
+        """The screen as it is now: a function from (x, y) to (r, g, b)."""
+        ppm = subprocess.run(["import", "-display", display or self.display, "-window", "root", "-depth", "8",
+                              "ppm:-"], env=self.env, capture_output=True, check=True, timeout=WAIT).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        if not header:
+            raise Failed("unexpected screenshot format")
+        width, data = int(header.group(1)), ppm[header.end():]
+        return lambda x, y: tuple(data[3 * (y * width + x):3 * (y * width + x) + 3])
 
     # --- shut-down ---
-
-    def _end(self, pid, patience=5):
-        """Ends pid and, first, whatever it started."""
-        for child in _children(pid):
-            self._end(child, patience)
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            return
-        end = time.monotonic() + patience
-        while _alive(pid) and time.monotonic() < end:
-            time.sleep(0.05)
-        if _alive(pid):
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
 
     def close(self):
         # The game and Orca first, the desktop under them last.
         for name, process in reversed(self.processes):
-            if process.poll() is None:
-                self._end(process.pid)
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                pass
+            stop(process)
         for pid in self.pids:
-            self._end(pid)
+            end(pid)
         self.processes, self.pids = [], []
         if self.home:
             shutil.rmtree(self.home, ignore_errors=True)

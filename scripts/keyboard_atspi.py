@@ -14,17 +14,17 @@ alone: it reads the position from the cells' names, asks `vantrel-engine` for
 the player's move and makes it by arrows and Enter or by typing its digits,
 in turn, until the game ends; the end-of-game box is closed with Enter.
 
-Needs what scripts/two_copies.py needs, and openbox.
+Needs what scripts/a11y_session.py needs, and openbox.
 """
 import argparse
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import two_copies  # noqa: E402
-from two_copies import Copy, Failed  # noqa: E402
+from a11y_session import Failed, Session  # noqa: E402
+from two_copies import Copy  # noqa: E402
 
 from gi.repository import GLib  # noqa: E402
 
@@ -131,16 +131,13 @@ def whole_game(copy, listener, table, engine):
     raise Failed("no end after 300 moves")
 
 
-def run(args):
+def run(args, session):
     build = os.path.abspath(args.build)
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    copy = wm = None
+    copy = None
     try:
-        copy = Copy("keys", os.path.join(build, "run"), env, build)
-        wm = subprocess.Popen(["openbox"], env=copy.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
+        copy = Copy("keys", session, session.display, os.path.join(build, "run"), build)
         copy.xdotool("windowactivate", "--sync", copy.window)
-        listener = Listener(two_copies.pyatspi)
+        listener = Listener(copy.pyatspi)
         table = table_of(copy)
         cell = table.queryTable().getAccessibleAt(2, 3)
         if cell.name != "4 3, white piece":
@@ -165,12 +162,6 @@ def run(args):
             copy.screenshot("keyboard_atspi_failure.png")
         print("FAILED:", failure, file=sys.stderr)
         return 1
-    finally:
-        if copy:
-            copy.close()
-        if wm and wm.poll() is None:
-            wm.terminate()
-            wm.wait()
 
 
 def main():
@@ -178,8 +169,12 @@ def main():
     parser.add_argument("--build", default=os.path.join(two_copies.ROOT, "build"))
     parser.add_argument("--whole-game", action="store_true", help="then play a whole game by keys")
     args = parser.parse_args()
-    with two_copies.accessibility_bus():
-        return run(args)
+    try:
+        with Session(window_manager=True) as session:
+            return run(args, session)
+    except Failed as failure:  # the desktop did not start
+        print("FAILED:", failure, file=sys.stderr)
+        return 1
 
 
 if __name__ == "__main__":

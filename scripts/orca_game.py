@@ -70,8 +70,7 @@ class Game:
     def __init__(self, session, process, window=None):
         self.session = session
         self.process = process
-        import pyatspi  # the session's bus is in our environment by now
-        self.pyatspi = pyatspi
+        self.pyatspi = pyatspi = session.accessibility()
         self.window = window or wait_until("the game window", lambda: session.xdotool(
             "search", "--onlyvisible", "--name", "^Vantrel", check=False).split())[0]
         self.app = wait_until("the game on the accessibility bus",
@@ -169,7 +168,7 @@ def walk(game, listener, start, goal, board, selected):
 
 def play(args, session):
     build = os.path.abspath(args.build)
-    game = Game(session, session.start_game())
+    game = Game(session, session.start_game(os.path.join(build, "run")))
     session.xdotool("windowactivate", "--sync", game.window)
     listener = Listener(session)
     # The Game menu by its mnemonic, heard item by item; "Play with Computer" by its letter.
@@ -216,6 +215,23 @@ def play(args, session):
     raise Failed("no end after %d moves" % args.max_moves)
 
 
+def with_orca(out, play):
+    """play(session) on a desktop of its own with Orca listening: its result,
+    or None once a failure is told."""
+    try:
+        with Session(out, window_manager=True) as session:
+            session.start_orca()
+            try:
+                return play(session)
+            except Failed:
+                session.screenshot("failure.png")
+                raise
+    except Failed as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        print("Orca's log and the screenshots are in", out, file=sys.stderr)
+        return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -224,23 +240,13 @@ def main():
     args = parser.parse_args()
     out = os.path.abspath(args.out or os.path.join(args.build, "orca_game"))
     started = time.monotonic()
-    try:
-        with Session(args.build, out) as session:
-            os.environ.update(DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"],
-                              DISPLAY=session.env["DISPLAY"])
-            session.start_orca()
-            try:
-                heard, moves = play(args, session)
-            except Failed:
-                session.screenshot("failure.png")
-                raise
-            print("Orca said it all: the Game menu, %(square)d squares reached, %(move)d moves, %(reply)d replies, the end box"
-                  % heard + " (%d moves, %.0f s)" % (moves, time.monotonic() - started))
-            return 0
-    except Failed as failure:
-        print("FAILED:", failure, file=sys.stderr)
-        print("Orca's log and the screenshots are in", out, file=sys.stderr)
+    played = with_orca(out, lambda session: play(args, session))
+    if played is None:
         return 1
+    heard, moves = played
+    print("Orca said it all: the Game menu, %(square)d squares reached, %(move)d moves, %(reply)d replies, the end box"
+          % heard + " (%d moves, %.0f s)" % (moves, time.monotonic() - started))
+    return 0
 
 
 if __name__ == "__main__":

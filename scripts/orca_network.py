@@ -18,8 +18,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_session import Failed, Session, wait_until  # noqa: E402
-from orca_game import Game, Listener  # noqa: E402
+from a11y_session import wait_until  # noqa: E402
+from orca_game import Game, Listener, with_orca  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # Moves in the mover's own view, server first; each is legal in turn.
@@ -30,16 +30,17 @@ def windows(session):
     return set(session.xdotool("search", "--onlyvisible", "--name", "^Vantrel", check=False).split())
 
 
-def play(session):
+def play(args, session):
+    run_dir = os.path.join(os.path.abspath(args.build), "run")
     listener = Listener(session)
-    server = Game(session, session.start_game())
+    server = Game(session, session.start_game(run_dir))
     session.xdotool("windowactivate", "--sync", server.window)
     server.mnemonic("g")
     listener.key(server, "s")
     listener.expect("connection", "Listen....")
 
     before = windows(session)
-    client_process = session.start_game()
+    client_process = session.start_game(run_dir)
     fresh = wait_until("the second window", lambda: windows(session) - before)
     client = Game(session, client_process, window=fresh.pop())
     session.xdotool("windowactivate", "--sync", client.window)
@@ -67,6 +68,7 @@ def play(session):
         listener.expect("move", "You: %d %d to %d %d" % (fc, fr, tc, tr))
         listener.expect("partner", "Partner: %d %d to %d %d" % (9 - fc, 9 - fr, 9 - tc, 9 - tr))
         print("%s %d%d-%d%d said on both sides" % (["server", "client"][number % 2], fc, fr, tc, tr))
+    session.screenshot("end.png")
     return listener.heard
 
 
@@ -76,22 +78,11 @@ def main():
     parser.add_argument("--out", help="folder for Orca's log and screenshots (default BUILD/orca_network)")
     args = parser.parse_args()
     out = os.path.abspath(args.out or os.path.join(args.build, "orca_network"))
-    try:
-        with Session(args.build, out) as session:
-            os.environ.update(DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"],
-                              DISPLAY=session.env["DISPLAY"])
-            session.start_orca()
-            try:
-                heard = play(session)
-            finally:
-                session.screenshot("end.png")
-            print("Orca said it all: %(connection)d connection texts, %(move)d moves and %(partner)d partner moves"
-                  % heard)
-            return 0
-    except Failed as failure:
-        print("FAILED:", failure, file=sys.stderr)
-        print("Orca's log and the screenshots are in", out, file=sys.stderr)
+    heard = with_orca(out, lambda session: play(args, session))
+    if heard is None:
         return 1
+    print("Orca said it all: %(connection)d connection texts, %(move)d moves and %(partner)d partner moves" % heard)
+    return 0
 
 
 if __name__ == "__main__":

@@ -11,18 +11,18 @@ screenshots and compares them with it.
 
     scripts/two_copies.py [--build build] [--depth 1] [--out DIR]
 
-Needs: Xvfb, xdotool, ImageMagick's `import`, dbus-launch, at-spi2-core,
-python3-pyatspi; the program built in BUILD (run folder and vantrel-engine).
+Needs what scripts/a11y_session.py needs; the program built in BUILD (run
+folder and vantrel-engine).
 Uses the game's fixed ports 1024 and 1025 on this machine.
 """
 import argparse
-import contextlib
 import os
 import subprocess
 import sys
 import time
 
-from a11y_session import Failed, accessible_application, dbus_launch, wait_until
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_session import Failed, Session, accessible_application, wait_until  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLIENT_HEIGHT = 349  # the window's client area: board and status bar, below the menu
@@ -31,8 +31,6 @@ WAITING = "Waiting for oponent move "
 OUTCOME_BOX = {1: "Congratulation,  You are Winner!!", 2: "Unfortunately,   You are Loser...",
                3: "The Game ends in Draw..."}
 OUTCOME_PANEL = {1: "You are Winner Today !!", 2: "You are Loser  Today...", 3: "The Game ends in Draw..."}
-
-
 
 
 # --- Position, in the server's view: 1 the server's pieces, -1 the client's ---
@@ -71,7 +69,7 @@ def engine_move(engine, depth, board, side):
     """A move for `side` in its own view. The engine moves the side drawn black,
     which is `side` in its opponent's view."""
     out = subprocess.run([engine, "turn", str(depth), text(view(board, -side))], capture_output=True,
-                         text=True, check=True).stdout.split()
+                         text=True, check=True, timeout=60).stdout.split()
     if out[0] != "move":
         raise Failed("the engine finds no move for side %d" % side)
     fc, fr, tc, tr = map(int, out[1:5])
@@ -81,21 +79,13 @@ def engine_move(engine, depth, board, side):
 # --- One copy of the program on its own screen ---
 
 class Copy:
-    def __init__(self, name, run_dir, env, out_dir):
+    def __init__(self, name, session, display, run_dir, out_dir):
         self.name = name
+        self.session = session
+        self.display = display
         self.out_dir = out_dir
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        if not number:
-            raise Failed("Xvfb did not start")
-        self.display = ":" + number
-        self.env = dict(env, DISPLAY=self.display)
-        self.app = subprocess.Popen(["./vantrel"], cwd=run_dir, env=self.env, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
+        self.pyatspi = session.accessibility()
+        self.app = session.start_game(run_dir, display=display)
         window = wait_until(name + " window", lambda: self.xdotool("search", "--onlyvisible", "--name",
                                                                      "^Vantrel", check=False).split())
         self.window = window[0]
@@ -106,20 +96,8 @@ class Copy:
         self.menu_height = height - CLIENT_HEIGHT
         self.accessible = wait_until(name + " on the accessibility bus", self.find_application)
 
-    def close(self):
-        for process in (self.app, self.xvfb):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-
     def xdotool(self, *args, check=True):
-        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
-        if check and result.returncode != 0:
-            raise Failed("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
-        return result.stdout
+        return self.session.xdotool(*args, check=check, display=self.display)
 
     # Input, as a person gives it.
     def click(self, x, y):
@@ -144,7 +122,7 @@ class Copy:
 
     # What the person sees.
     def find_application(self):
-        return accessible_application(pyatspi, self.app.pid)
+        return accessible_application(self.pyatspi, self.app.pid)
 
     def _all(self, role, root=None):
         root = root or self.accessible
@@ -181,20 +159,15 @@ class Copy:
 
     def board(self):
         """The board as the screen shows it, from the middle of each square's picture."""
-        ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
-                             capture_output=True, check=True).stdout
-        header, pixels = ppm_parse(ppm)
-        width = header[0]
+        pixel = self.session.pixels(self.display)
         shown = [[0] * 9 for _ in range(9)]
         for c in range(1, 9):
             for r in range(1, 9):
-                x, y = self.square_pixel(c, r)
-                shown[c][r] = classify(pixel_average(pixels, width, x, y))
+                shown[c][r] = classify(pixel_average(pixel, *self.square_pixel(c, r)))
         return shown
 
     def screenshot(self, name):
-        subprocess.run(["import", "-display", self.display, "-window", "root",
-                        os.path.join(self.out_dir, name)], check=True)
+        self.session.screenshot(name, display=self.display, folder=self.out_dir)
 
 
 def panel_text(name):
@@ -203,28 +176,12 @@ def panel_text(name):
     return shown if purpose in ("Message", "Square", "Rating") else name
 
 
-def ppm_parse(data):
-    fields = []
-    at = 0
-    while len(fields) < 4:
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise Failed("unexpected screenshot format")
-    return (int(fields[1]), int(fields[2])), data[at + 1:]
-
-
-def pixel_average(pixels, width, x, y):
+def pixel_average(pixel, x, y):
     total = [0, 0, 0]
     for dy in range(-2, 3):
         for dx in range(-2, 3):
-            i = ((y + dy) * width + (x + dx)) * 3
-            for k in range(3):
-                total[k] += pixels[i + k]
+            for k, v in enumerate(pixel(x + dx, y + dy)):
+                total[k] += v
     return tuple(v / 25 for v in total)
 
 
@@ -240,11 +197,9 @@ def classify(colour):
 
 def calibrate(copy):
     """Takes the piece colours from a screen that shows the starting position."""
-    ppm = subprocess.run(["import", "-display", copy.display, "-window", "root", "-depth", "8", "ppm:-"],
-                         capture_output=True, check=True).stdout
-    (width, _), pixels = ppm_parse(ppm)
-    PIECE_COLOURS[1] = pixel_average(pixels, width, *copy.square_pixel(1, 1))
-    PIECE_COLOURS[-1] = pixel_average(pixels, width, *copy.square_pixel(8, 8))
+    pixel = copy.session.pixels(copy.display)
+    PIECE_COLOURS[1] = pixel_average(pixel, *copy.square_pixel(1, 1))
+    PIECE_COLOURS[-1] = pixel_average(pixel, *copy.square_pixel(8, 8))
     if copy.board() != start_position():
         raise Failed("the pieces cannot be told from the board on the screen")
 
@@ -261,19 +216,14 @@ def expect_panel(copy, expected):
                lambda: copy.panel() == expected)
 
 
-def play(args):
+def play(args, session, out_dir):
     build = os.path.abspath(args.build)
     run_dir = os.path.join(build, "run")
     engine = os.path.join(build, "engine", "vantrel-engine")
-    out_dir = os.path.abspath(args.out or os.path.join(build, "two_copies"))
-    os.makedirs(out_dir, exist_ok=True)
-
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"])
     server = client = None
     try:
-        server = Copy("server", run_dir, env, out_dir)
-        client = Copy("client", run_dir, env, out_dir)
+        server = Copy("server", session, session.display, run_dir, out_dir)
+        client = Copy("client", session, session.start_display(), run_dir, out_dir)
         calibrate(server)
 
         print("server: Start as Server")
@@ -345,10 +295,6 @@ def play(args):
                 copy.screenshot("%s_failure.png" % copy.name)
         print("FAILED:", failure, file=sys.stderr)
         return 1
-    finally:
-        for copy in (server, client):
-            if copy:
-                copy.close()
 
 
 def main():
@@ -358,28 +304,14 @@ def main():
     parser.add_argument("--max-plies", type=int, default=400)
     parser.add_argument("--out", help="folder for screenshots (default BUILD/two_copies)")
     args = parser.parse_args()
-
-    with accessibility_bus():
-        return play(args)
-
-
-@contextlib.contextmanager
-def accessibility_bus():
-    """A private session bus with the accessibility bus on it, for the copies
-    started inside and for pyatspi, which is imported here."""
-    os.environ["DBUS_SESSION_BUS_ADDRESS"], bus_pid = dbus_launch()
-    bridge = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    out_dir = os.path.abspath(args.out or os.path.join(args.build, "two_copies"))
     try:
-        global pyatspi
-        import pyatspi
-        time.sleep(0.5)
-        yield
-    finally:
-        bridge.terminate()
-        bridge.wait()
-        if bus_pid:
-            os.kill(bus_pid, 15)
+        with Session(out_dir) as session:
+            return play(args, session, out_dir)
+    except Failed as failure:  # the desktop did not start
+        print("FAILED:", failure, file=sys.stderr)
+        return 1
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -17,9 +17,8 @@ Checks, in order:
 
     installed_game.py --build BUILD --source SOURCE --version X.Y.Z --layout NAME=DIR...
 
-Needs Xvfb, xdotool, ImageMagick's `import`, dbus-launch, at-spi2-core,
-python3-pyatspi, desktop-file-utils, appstream and groff. Starts and ends its
-own Xvfb, session bus and accessibility bus.
+Needs what scripts/a11y_session.py needs, desktop-file-utils, appstream and
+groff. Starts and ends its own Xvfb, session bus and accessibility bus.
 """
 import argparse
 import os
@@ -31,7 +30,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from xsession import AccessibilityBus, Failed, start_xvfb, stop, wait_until  # noqa: E402
+from a11y_session import Failed, Session, accessible_application, stop, wait_until  # noqa: E402
 
 WAIT = 20.0
 MAIN_CAPTION = "Vantrel   "
@@ -166,49 +165,24 @@ def starting_position(data_dir):
     return board
 
 
-def screenshot(display):
-    ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
-                         capture_output=True, check=True, timeout=WAIT).stdout
-    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-    width = int(header.group(1))
-    pixels = ppm[header.end():]
-    return lambda x, y: tuple(pixels[3 * (y * width + x):3 * (y * width + x) + 3])
-
-
 # --- The installed game on a screen ---
-
-class Screen:
-    def __init__(self):
-        self.xvfb, self.display = start_xvfb()
-
-    def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
-                              capture_output=True, text=True, timeout=WAIT).stdout
-
-    def windows(self, caption):
-        return self.xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(caption)).split()
-
-    def close(self):
-        stop(self.xvfb)
-
 
 class Game:
     """The installed launcher, started as a player starts it: from a folder of his."""
 
-    def __init__(self, bus, screen, launcher, folder):
-        self.bus = bus
-        self.screen = screen
-        env = dict(os.environ, DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([launcher], cwd=folder, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+    def __init__(self, session, launcher, folder):
+        self.session = session
+        self.pyatspi = session.accessibility()
+        self.process = session.start_game(folder, program=launcher)
 
     def shown(self, caption):
         check(self.process.poll() is None, "the game ended with status %s" % self.process.returncode)
-        return self.screen.windows(caption)
+        return self.session.xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(caption),
+                                    check=False).split()
 
     def box_texts(self):
         """The labels of every dialog or alert the game shows, through the accessibility bus."""
-        app = self.bus.application(self.process.pid)
+        app = accessible_application(self.pyatspi, self.process.pid)
         if app is None:
             return None
         app.clear_cache()
@@ -228,15 +202,15 @@ class Game:
         stop(self.process)
 
 
-def check_starts_clean(bus, screen, launcher, folder, data_dir):
-    game = Game(bus, screen, launcher, folder)
+def check_starts_clean(session, launcher, folder, data_dir):
+    game = Game(session, launcher, folder)
     try:
         window = wait_until("the main window", lambda: game.shown(MAIN_CAPTION))[0]
         # The create step, where a missing picture would show its box, is over
         # before the window is shown.
         check(not game.shown(BOX_CAPTION), "an error box is showing")
         geometry = dict(line.strip().split(": ", 1)
-                        for line in screen.xdotool("getwindowgeometry", window).splitlines()[1:])
+                        for line in session.xdotool("getwindowgeometry", window).splitlines()[1:])
         x, y = map(int, geometry["Position"].split(" ")[0].split(","))
         height = int(geometry["Geometry"].split("x")[1])
         top = y + height - CLIENT_HEIGHT
@@ -245,7 +219,7 @@ def check_starts_clean(bus, screen, launcher, folder, data_dir):
         wrong = []
 
         def board_drawn():
-            pixel = screenshot(screen.display)
+            pixel = session.pixels()
             wrong[:] = [(px, py) for py in range(330) for px in range(330)
                         if pixel(x + px, top + py) != expected[py][px]]
             return not wrong
@@ -258,15 +232,15 @@ def check_starts_clean(bus, screen, launcher, folder, data_dir):
         game.close()
 
 
-def check_missing_picture(bus, screen, launcher, folder, data_dir, name):
+def check_missing_picture(session, launcher, folder, data_dir, name):
     os.remove(os.path.join(data_dir, name))
-    game = Game(bus, screen, launcher, folder)
+    game = Game(session, launcher, folder)
     try:
         wait_until("the error box", lambda: game.shown(BOX_CAPTION))
         texts = wait_until("the error box's text", game.box_texts)
         check("Cannot open file %s." % name in texts, "the box says %r" % texts)
         check(not game.shown(MAIN_CAPTION), "the window opened before the box was closed")
-        screen.xdotool("key", "--window", game.shown(BOX_CAPTION)[0], "Return")
+        session.xdotool("key", "--window", game.shown(BOX_CAPTION)[0], "Return", check=False)
         wait_until("the main window after the box", lambda: game.shown(MAIN_CAPTION))
     finally:
         game.close()
@@ -291,7 +265,6 @@ def main():
     run_dir = os.path.join(args.build, "run")
 
     scratch = tempfile.mkdtemp(prefix="vantrel-install-")
-    screen = None
     try:
         # Staged under a DESTDIR: the files must still name the real prefix.
         destdir = os.path.join(scratch, "stage")
@@ -312,18 +285,15 @@ def main():
         elsewhere = os.path.join(scratch, "elsewhere")
         os.mkdir(elsewhere)
         launcher = layout.path("games", "vantrel")
-        with AccessibilityBus() as bus:
-            screen = Screen()
-            check_starts_clean(bus, screen, launcher, elsewhere, layout.path("data"))
-            check_missing_picture(bus, screen, launcher, elsewhere, layout.path("data"), "FigB_S.bmp")
+        with Session() as session:
+            check_starts_clean(session, launcher, elsewhere, layout.path("data"))
+            check_missing_picture(session, launcher, elsewhere, layout.path("data"), "FigB_S.bmp")
         print("installed game: all checks passed")
         return 0
     except Failed as failure:
         print("installed game: " + str(failure), file=sys.stderr)
         return 1
     finally:
-        if screen:
-            screen.close()
         shutil.rmtree(scratch, ignore_errors=True)
 
 
