@@ -461,7 +461,7 @@
     <message>
         <source>Playing with the keyboard and a screen reader</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation>Mit Tastatur und Bildschirmleser spielen</translation>
+        <translation>Tastatur und Bildschirmleser</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every part of the game can be played without a mouse, and a screen reader such as Orca follows every move.&lt;/p&gt;</source>
