@@ -461,7 +461,7 @@
     <message>
         <source>Playing with the keyboard and a screen reader</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation>Jouer au clavier et avec un lecteur d’écran</translation>
+        <translation>Clavier et lecteur d’écran</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every part of the game can be played without a mouse, and a screen reader such as Orca follows every move.&lt;/p&gt;</source>
