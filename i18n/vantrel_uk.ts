@@ -96,7 +96,7 @@
     <message>
         <source>&lt;li&gt;If your opponent has filled its corner and your next move fills yours too, the game is drawn: &lt;i&gt;The Game ends in Draw...&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation>&lt;li&gt;Якщо суперник заповнив свій кут, а ваш наступний хід заповнює й ваш, партія закінчується внічию: &lt;i&gt;Партія закінчилася внічию...&lt;/i&gt;&lt;/li&gt;</translation>
+        <translation>&lt;li&gt;Якщо суперник заповнив свій кут, а ваш наступний хід заповнює й ваш, партія закінчується внічию: &lt;i&gt;Партію зіграно внічию&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;So when the other side gets home first, you still have one last move to draw level.&lt;/p&gt;</source>
