@@ -3,12 +3,14 @@
 #include "BuildFacts.h"
 #include "CommandLine.h"
 #include "Guard.h"
+#include "Language.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
 int main(int argc, char** argv) {
   if (const auto status = HandleCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
+  InstallDesktopLanguage();
   // Where QSettings keeps the player's choices: ~/.config/Vantrel/Vantrel.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
   QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));

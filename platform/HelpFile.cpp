@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "Errors.h"
+#include "HelpText.h"
 
 namespace {
 const QString Signature = QStringLiteral("VANTREL-HELP 1");
@@ -67,5 +68,5 @@ THelpFile LoadHelpFile(const QString& fileName) {
   std::optional<THelpFile> help;
   if (data.size() <= MaxHelpFileSize) help = ParseHelpText(QString::fromUtf8(data));
   if (!help) throw EPlatformError(("Help file " + fileName + " is not valid").toStdString());
-  return std::move(*help);
+  return TranslatedHelp(std::move(*help));
 }

@@ -31,6 +31,8 @@ struct THelpFile {
 // the first topic, a malformed "===" line, no topic or a context number twice.
 std::optional<THelpFile> ParseHelpText(const QString& text);
 
+// The help as the player reads it: in the language of the installed
+// translators (see HelpText.h).
 // Throws EFOpenError("Cannot open file <name>") when the file cannot be read
 // and EPlatformError("Help file <name> is not valid") when it cannot be parsed.
 THelpFile LoadHelpFile(const QString& fileName);
