@@ -36,7 +36,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::CreateComponents() {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setFixedSize(ClientWidth, ClientHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - QPoint(ClientWidth / 2, ClientHeight / 2));
@@ -63,26 +63,26 @@ void TAboutBox::CreateComponents() {
 
   ProductName = AddLabel(QStringLiteral("Vantrel"), 120, 16, DesignFont(QStringLiteral("Times New Roman"), 23));
   SetTextColour(ProductName, Navy);
-  Version = AddLabel(QStringLiteral("Version      1.01 beta"), 176, 64, font());
-  Credit = AddLabel(QStringLiteral("Pictures, rules and code by the Vantrel team"), 8, 80, font());
+  Version = AddLabel(tr("Version      1.01 beta"), 176, 64, font());
+  Credit = AddLabel(tr("Pictures, rules and code by the Vantrel team"), 8, 80, font());
 
-  Comments = new QLabel(QStringLiteral(" design for  Windows 95/98"), Panel1);
+  Comments = new QLabel(tr(" design for  Windows 95/98"), Panel1);
   Comments->setWordWrap(true);
   const int commentsWidth = Panel1->contentsRect().right() - 8;
   Comments->setGeometry(8, 104, commentsWidth, Comments->heightForWidth(commentsWidth));
 
-  Label1 = new QLabel(QStringLiteral("mail to Ivo"), Panel1);
+  //: A link that writes a mail to the author; the label is only 60 pixels wide
+  Label1 = new QLabel(tr("mail to Ivo"), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(104, 128, 60, 13);
   Label1->setCursor(Qt::PointingHandCursor);
   Label1->setMouseTracking(true);  // moves arrive with no button held
   Label1->installEventFilter(this);
 
-  Label2 = AddLabel(QStringLiteral("For those who is no afraid to lose"), 80, 40,
-                    DesignFont(QStringLiteral("Comic Sans MS"), 11));
+  Label2 = AddLabel(tr("For those who is no afraid to lose"), 80, 40, DesignFont(QStringLiteral("Comic Sans MS"), 11));
   SetTextColour(Label2, Red);
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton = new QPushButton(tr("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(111, 180, 75, 25);
   OKButton->setDefault(true);
@@ -94,9 +94,9 @@ void TAboutBox::CreateComponents() {
 // What a screen reader says of the box: its own title would only say
 // "About", the picture has no text, and the button closes rather than agrees.
 void TAboutBox::NameForListeners() {
-  setAccessibleName(QStringLiteral("About Vantrel"));
-  ProgramIcon->setAccessibleName(QStringLiteral("Vantrel icon: a chequered board"));
-  OKButton->setAccessibleDescription(QStringLiteral("Closes the About box"));
+  setAccessibleName(tr("About Vantrel"));
+  ProgramIcon->setAccessibleName(tr("Vantrel icon: a chequered board"));
+  OKButton->setAccessibleDescription(tr("Closes the About box"));
 }
 
 // A label sized to its text. One that a wider stand-in font would carry past

@@ -35,9 +35,10 @@ void TForm1::Server1Click(QObject*) {
 }
 
 void TForm1::Hostu1Click(QObject*) {
-  StatusBar1->SetPanelText(0, QStringLiteral("Connect to Server"));
+  StatusBar1->SetPanelText(0, tr("Connect to Server"));
   QString address = QStringLiteral("127.0.0.1");
-  if (InputQuery(QStringLiteral("Adress"), QStringLiteral("IP"), address)) {
+  //: The Connect to Host dialog: its title, then the label of the address field
+  if (InputQuery(tr("Adress"), tr("IP"), address)) {
     // A new main channel replaces the old one; the back channel listener
     // stays as it is when it already listens.
     if (ClientSocket1->Active()) ClientSocket1->Close();

@@ -29,7 +29,7 @@ void TForm1::ComputerMove() {
   if (HomeCornerLoser != 0) return;
 
   Screen.SetScreenCursor(crPlayBusy);
-  StatusBar1->SetPanelText(0, QStringLiteral("Waiting please ....i am thinking"));
+  StatusBar1->SetPanelText(0, tr("Waiting please ....i am thinking"));
   // The search holds the event loop; the text must be on screen before it starts.
   // Nothing may be taken back while the computer thinks.
   Undo1->setEnabled(false);
@@ -49,7 +49,7 @@ void TForm1::ComputerMove() {
 void TForm1::ApplyComputerReply(const TComputerReply& reply) {
   if (!reply.Found) {
     // Walled in: the computer passes and the Board stays as it is.
-    StatusBar1->SetPanelText(0, QStringLiteral("The computer cannot move. Your move...."));
+    StatusBar1->SetPanelText(0, tr("The computer cannot move. Your move...."));
     MyTurn = 1;
     Screen.SetScreenCursor(crPlayArrow);
     Announce(PaintBox1, StatusBar1->PanelText(0));
@@ -63,14 +63,16 @@ void TForm1::ApplyComputerReply(const TComputerReply& reply) {
   Board[target.Column][target.Row] = static_cast<ShortInt>(-MySide);
   RecordOpponentMove({Selected.Column, Selected.Row, target.Column, target.Row});
 
-  StatusBar1->SetPanelText(0, QStringLiteral("Your move...."));
-  StatusBar1->SetPanelText(2, QStringLiteral("Your Rating is= %1").arg(Evaluate()));
+  StatusBar1->SetPanelText(0, tr("Your move...."));
+  //: Status panel; %1: the evaluation of the position for the player, a number
+  StatusBar1->SetPanelText(2, tr("Your Rating is= %1").arg(Evaluate()));
 
   ShowOpponentMove(Selected, target);
 
   MyTurn = 1;
   Screen.SetScreenCursor(crPlayArrow);
-  Announce(PaintBox1, QStringLiteral("Computer: ") + MoveText(LastOpponentMove));
+  //: Said when the computer has moved; %1: its move, e.g. "4 3 to 4 4"
+  Announce(PaintBox1, tr("Computer: %1").arg(MoveText(LastOpponentMove)));
   JudgeHomeCornerRule(ShortInt(-MySide));
   // After the rule has judged: a reply that lost can be taken back too.
   RecordGamePosition(true);

@@ -35,12 +35,13 @@ void TForm1::ShowHint(const TMasterReply& reply) {
   // The position may have moved on while the search ran.
   if (!MayHint()) return;
   if (!reply.Found) {
-    Say(QStringLiteral("Hint: you have no move"));
+    Say(tr("Hint: you have no move"));
     return;
   }
   const TMove& move = reply.Move;
   MarkHint(PaintBox1->Canvas(), {{move.FromColumn, move.FromRow}, {move.ToColumn, move.ToRow}});
-  Say(QStringLiteral("Hint: ") + MoveText(move));
+  //: The move suggested by Move > Hint; %1: the move, e.g. "4 3 to 4 4"
+  Say(tr("Hint: %1").arg(MoveText(move)));
 }
 
 void TForm1::ForgetHint() {

@@ -52,7 +52,8 @@ void TForm1::PlaySquare(TSquare square) {
   ShowEmpty(window, Selected, WhiteMask);
   MarkLastMove(window, MoveSquares(Selected, square));
   RecordLocalMove({Selected.Column, Selected.Row, square.Column, square.Row});
-  Announce(PaintBox1, QStringLiteral("You: ") + MoveText(LastLocalMove));
+  //: Said when the player has moved; %1: the move, e.g. "4 3 to 4 4"
+  Announce(PaintBox1, tr("You: %1").arg(MoveText(LastLocalMove)));
 
   // A move that fills a target corner is the end test's to judge.
   const TGameEnd end = CheckGameEnd();
@@ -71,7 +72,7 @@ void TForm1::PlaySquare(TSquare square) {
     Selected = {0, 0};
     // Lost by the rule, nobody waits for the partner any more: the loss stays shown.
     if (HomeCornerLoser == 0) {
-      StatusBar1->SetPanelText(0, QStringLiteral("Waiting for oponent move "));
+      StatusBar1->SetPanelText(0, tr("Waiting for oponent move "));
       Screen.SetScreenCursor(crPlayBusy);
     }
     MyTurn = 0;

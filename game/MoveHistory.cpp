@@ -1,5 +1,6 @@
 // Undo and Redo against the computer: whole positions kept after each of the
 // computer's replies, put back as they were.
+#include <QCoreApplication>
 #include <cstring>
 
 #include "Announce.h"
@@ -31,7 +32,9 @@ TPositionRecord TakePosition(const TStatusBar& statusBar) {
 // The moves an entry stands for, as the announcement says them.
 QString MovesText(const TPositionRecord& position) {
   QString text = MoveText(position.Played);
-  if (position.Replied) text += QStringLiteral(" and ") + MoveText(position.Reply);
+  if (position.Replied)
+    //: Undo/Redo of a move with its reply; %1: the player's move, %2: the reply, each e.g. "4 3 to 4 4"
+    return QCoreApplication::translate("TForm1", "%1 and %2").arg(text, MoveText(position.Reply));
   return text;
 }
 
@@ -46,7 +49,7 @@ bool MayGoBackOrForth() {
 void TForm1::StartGameHistory() {
   TPositionRecord start = TakePosition(*StatusBar1);
   // Back at the start the player is to move and there is no rating yet.
-  start.Panel0 = QStringLiteral("Your move....");
+  start.Panel0 = tr("Your move....");
   start.Panel2.clear();
   StartHistory(start);
   UpdateMoveMenu();
@@ -98,7 +101,8 @@ void TForm1::Undo1Click(QObject*) {
   ForgetHint();
   const TPositionRecord* undone = nullptr;
   const TPositionRecord& position = HistoryUndo(&undone);
-  const QString text = QStringLiteral("Undone: ") + MovesText(*undone);
+  //: Said after Move > Undo; %1: the moves taken back, e.g. "4 3 to 4 4 and 5 5 to 5 4"
+  const QString text = tr("Undone: %1").arg(MovesText(*undone));
   Restore(*this, position);
   Announce(PaintBox1, text);
 }
@@ -109,5 +113,6 @@ void TForm1::Redo1Click(QObject*) {
   const TPositionRecord* redone = nullptr;
   const TPositionRecord& position = HistoryRedo(&redone);
   Restore(*this, position);
-  Announce(PaintBox1, QStringLiteral("Redone: ") + MovesText(*redone));
+  //: Said after Move > Redo; %1: the moves played again, e.g. "4 3 to 4 4 and 5 5 to 5 4"
+  Announce(PaintBox1, tr("Redone: %1").arg(MovesText(*redone)));
 }

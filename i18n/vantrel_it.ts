@@ -2,565 +2,1196 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Can&apos;t change value while socket is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows socket error: %1 (%2), on API &apos;%3&apos;</source>
+        <extracomment>%1: the system&apos;s description of the error, %2: its number, %3: the failed call (connect, send ...)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asynchronous socket error %1</source>
+        <extracomment>%1: the error&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help file %1 is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>How to play Vantrel</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca a Vantrel</translation>
     </message>
     <message>
         <source>&lt;p&gt;Vantrel is a race for two players on a board of 8&amp;nbsp;&amp;times;&amp;nbsp;8 squares. Each side has twelve pieces that start packed in its own corner. The first side to move all twelve pieces into the opposite corner wins. Nothing is ever captured: the game is won by speed and by clever use of the pieces that stand in the way.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Vantrel è una corsa per due giocatori su una scacchiera di 8&amp;nbsp;&amp;times;&amp;nbsp;8 caselle. Ogni schieramento ha dodici pedine che partono raccolte nel proprio angolo. Vince il primo schieramento che porta tutte e dodici le sue pedine nell&apos;angolo opposto. Non si cattura mai nulla: la partita si vince con la velocità e sfruttando con astuzia le pedine che stanno sulla strada.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The board&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La scacchiera&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;You always see the board from your own side. Your pieces are &lt;b&gt;white&lt;/b&gt; and start in the bottom left corner; your opponent&apos;s pieces are &lt;b&gt;black&lt;/b&gt; and start in the top right corner. Columns are numbered 1 to 8 from left to right and rows 1 to 8 from bottom to top, as printed on the board&apos;s frame.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Vedi sempre la scacchiera dal tuo lato. Le tue pedine sono &lt;b&gt;bianche&lt;/b&gt; e partono dall&apos;angolo in basso a sinistra; quelle del tuo avversario sono &lt;b&gt;nere&lt;/b&gt; e partono dall&apos;angolo in alto a destra. Le colonne sono numerate da 1 a 8 da sinistra a destra e le righe da 1 a 8 dal basso verso l&apos;alto, come è stampato sulla cornice della scacchiera.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Corner&lt;/th&gt;&lt;th&gt;Squares&lt;/th&gt;&lt;th&gt;Role&lt;/th&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Angolo&lt;/th&gt;&lt;th&gt;Caselle&lt;/th&gt;&lt;th&gt;Ruolo&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Bottom left&lt;/td&gt;&lt;td&gt;columns 1&amp;ndash;4, rows 1&amp;ndash;3&lt;/td&gt;&lt;td&gt;your home corner; the target of the black pieces&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;In basso a sinistra&lt;/td&gt;&lt;td&gt;colonne 1&amp;ndash;4, righe 1&amp;ndash;3&lt;/td&gt;&lt;td&gt;il tuo angolo di partenza; l&apos;angolo di arrivo delle pedine nere&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Top right&lt;/td&gt;&lt;td&gt;columns 5&amp;ndash;8, rows 6&amp;ndash;8&lt;/td&gt;&lt;td&gt;your opponent&apos;s home corner; the target of your white pieces&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;In alto a destra&lt;/td&gt;&lt;td&gt;colonne 5&amp;ndash;8, righe 6&amp;ndash;8&lt;/td&gt;&lt;td&gt;l&apos;angolo di partenza del tuo avversario; l&apos;angolo di arrivo delle tue pedine bianche&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The two home corners are tinted slightly warmer than the rest of the board.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;I due angoli di partenza hanno una tinta leggermente più calda del resto della scacchiera.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Moving&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Come si muove&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The players move in turn, one piece per turn. A piece moves in one of two ways:&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;I giocatori muovono a turno, una pedina per turno. Una pedina si muove in uno di due modi:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;A step:&lt;/b&gt; to a neighbouring empty square to the left, to the right, up or down. Pieces never move diagonally.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Un passo:&lt;/b&gt; su una casella vuota vicina, a sinistra, a destra, in alto o in basso. Le pedine non si muovono mai in diagonale.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;A jump chain:&lt;/b&gt; the piece jumps over a neighbouring piece, straight along its row or column, onto the empty square directly behind it. From there it may jump again, and again, as long as there are pieces to jump over. The chain may turn at every square where it lands, and it may jump over &lt;i&gt;any&lt;/i&gt; piece, white or black. The jumped pieces stay where they are.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Una catena di salti:&lt;/b&gt; la pedina salta una pedina vicina, in linea retta lungo la sua riga o colonna, e atterra sulla casella vuota subito dietro. Da lì può saltare di nuovo, e ancora, finché ci sono pedine da saltare. La catena può cambiare direzione su ogni casella in cui atterra e può saltare &lt;i&gt;qualsiasi&lt;/i&gt; pedina, bianca o nera. Le pedine saltate restano dove sono.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A move is either one step or one jump chain, never a step and a jump together. You do not have to show the chain square by square: just pick the square where the piece should finish, and the program finds a chain that gets there. A jump chain may stop on any square it reaches.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Una mossa è un passo oppure una catena di salti, mai un passo e un salto insieme. Non devi indicare la catena casella per casella: basta scegliere la casella in cui la pedina deve finire, e il programma trova una catena che ci arriva. Una catena di salti può fermarsi su qualsiasi casella che raggiunge.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The end of the game&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La fine della partita&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A side has finished when all twelve of its pieces stand in its target corner. One piece left behind, or one piece of the other side still standing in the corner, is enough to keep the corner from counting as filled.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Uno schieramento ha finito quando tutte e dodici le sue pedine sono nel suo angolo di arrivo. Basta una pedina rimasta indietro, o una pedina dell&apos;altro schieramento ancora ferma nell&apos;angolo, perché l&apos;angolo non conti come pieno.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The program checks the corners after each of your own moves:&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Il programma controlla gli angoli dopo ogni tua mossa:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;If your move fills your target corner, you have won: &lt;i&gt;Congratulation, You are Winner!!&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Se la tua mossa riempie il tuo angolo di arrivo, hai vinto: &lt;i&gt;Congratulazioni, hai vinto!&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;If your opponent filled its target corner with its last move, you learn it after your next move: &lt;i&gt;Unfortunately, You are Loser...&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Se il tuo avversario ha riempito il suo angolo di arrivo con la sua ultima mossa, lo scopri dopo la tua mossa successiva: &lt;i&gt;Peccato, hai perso...&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;If your opponent has filled its corner and your next move fills yours too, the game is drawn: &lt;i&gt;The Game ends in Draw...&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Se il tuo avversario ha riempito il suo angolo e la tua mossa successiva riempie anche il tuo, la partita finisce in parità: &lt;i&gt;Partita in parità...&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;So when the other side gets home first, you still have one last move to draw level.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quindi, quando l&apos;altro schieramento arriva per primo, hai ancora un&apos;ultima mossa per pareggiare.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The home-corner rule&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La regola dell&apos;angolo di partenza&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A piece that never leaves its home corner stands in the other side&apos;s target corner, and then the other side can never finish. So that every game ends, the program plays by the old rule of this family of games: &lt;b&gt;a side that still has a piece in its own home corner after its 40th move, or after any later move of its own, loses.&lt;/b&gt; Each side&apos;s moves are counted from the start of the game, and the rule is checked after every move for the side that made it &amp;mdash; for you, for the computer and for your partner in a network game. A piece that goes back home after the 40th move loses just the same.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Una pedina che non lascia mai il suo angolo di partenza occupa l&apos;angolo di arrivo dell&apos;altro schieramento, e allora l&apos;altro schieramento non potrà mai finire. Perché ogni partita abbia una fine, il programma segue l&apos;antica regola di questa famiglia di giochi: &lt;b&gt;uno schieramento che ha ancora una pedina nel proprio angolo di partenza dopo la sua 40ª mossa, o dopo una qualsiasi sua mossa successiva, perde.&lt;/b&gt; Le mosse di ciascuno schieramento si contano dall&apos;inizio della partita, e la regola viene controllata dopo ogni mossa per lo schieramento che l&apos;ha fatta &amp;mdash; per te, per il computer e per il tuo avversario in una partita in rete. Una pedina che torna nell&apos;angolo di partenza dopo la 40ª mossa fa perdere lo stesso.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;If it is you: &lt;i&gt;You left a piece in your home corner after your 40th move: you lose.&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Se sei tu: &lt;i&gt;Hai lasciato una pedina nel tuo angolo di partenza dopo la tua 40ª mossa: hai perso.&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;If it is the computer: &lt;i&gt;The computer left a piece in its home corner after its 40th move: you win.&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Se è il computer: &lt;i&gt;Il computer ha lasciato una pedina nel suo angolo di partenza dopo la sua 40ª mossa: hai vinto.&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;If it is your partner: &lt;i&gt;Your partner left a piece in their home corner after their 40th move: you win.&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Se è il tuo avversario: &lt;i&gt;Il tuo avversario ha lasciato una pedina nel suo angolo di partenza dopo la sua 40ª mossa: hai vinto.&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The game is then over; choose a new game from the &lt;b&gt;Game&lt;/b&gt; menu. A move that fills the mover&apos;s target corner is judged as above, as always.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A quel punto la partita è finita; scegli una nuova partita dal menu &lt;b&gt;Partita&lt;/b&gt;. Una mossa che riempie l&apos;angolo di arrivo di chi la fa viene giudicata come sopra, come sempre.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To the right of the board you see how many moves you have made. From your 35th move on, while pieces of yours are still at home, a warning tells you how many and how many moves you have left, for example &lt;i&gt;2 pieces still at home: 5 moves left&lt;/i&gt;.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A destra della scacchiera vedi quante mosse hai fatto. Dalla tua 35ª mossa in poi, finché hai ancora pedine a casa, un avviso ti dice quante sono e quante mosse ti restano, per esempio &lt;i&gt;2 pedine ancora a casa: restano 5 mosse&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The rule is on from the start. &lt;b&gt;Settings &amp;gt; Home Corner Rule&lt;/b&gt; switches it off and on again, and the program remembers your choice. With the rule off, the game ends only as described above, and a game can then go on for ever.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La regola è attiva fin dall&apos;inizio. &lt;b&gt;Impostazioni &amp;gt; Regola dell&apos;angolo di partenza&lt;/b&gt; la disattiva e la riattiva, e il programma ricorda la tua scelta. Con la regola disattivata, la partita finisce solo come descritto sopra, e può quindi andare avanti all&apos;infinito.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Starting a game&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Iniziare una partita&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Open the &lt;b&gt;Game&lt;/b&gt; menu and choose &lt;b&gt;Play with Computer&lt;/b&gt; to play against the program, or &lt;b&gt;Start as Server&lt;/b&gt; and &lt;b&gt;Connect to Host&lt;/b&gt; to play a friend over a network. Each of these commands starts a new game from the starting position at once, whatever state the previous game was in.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Apri il menu &lt;b&gt;Partita&lt;/b&gt; e scegli &lt;b&gt;Gioca contro il computer&lt;/b&gt; per giocare contro il programma, oppure &lt;b&gt;Avvia come server&lt;/b&gt; e &lt;b&gt;Connetti all&apos;host&lt;/b&gt; per giocare con un amico in rete. Ognuno di questi comandi avvia subito una nuova partita dalla posizione iniziale, in qualunque stato fosse la partita precedente.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To read this help again, choose &lt;b&gt;Help &amp;gt; Rulezz of this Game&lt;/b&gt;, or press F1 in the game window.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Per rileggere questa guida, scegli &lt;b&gt;Guida &amp;gt; Regole del gioco&lt;/b&gt;, oppure premi F1 nella finestra del gioco.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Playing the computer</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocare contro il computer</translation>
     </message>
     <message>
         <source>&lt;p&gt;Choose &lt;b&gt;Game &amp;gt; Play with Computer&lt;/b&gt;. The board is set up and you move first.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Scegli &lt;b&gt;Partita &amp;gt; Gioca contro il computer&lt;/b&gt;. La scacchiera viene preparata e la prima mossa è tua.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Making a move&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Fare una mossa&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Pick up a piece:&lt;/b&gt; click one of your white pieces. It lights up with a golden rim to show that it is selected.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Prendi una pedina:&lt;/b&gt; fai clic su una delle tue pedine bianche. Si illumina con un bordo dorato per mostrare che è selezionata.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Put it down:&lt;/b&gt; click the square where it should go. If the piece can reach that empty square by a step or a jump chain, it moves there.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Posala:&lt;/b&gt; fai clic sulla casella in cui deve andare. Se la pedina può raggiungere quella casella vuota con un passo o una catena di salti, si sposta lì.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Changed your mind? Click the selected piece again to put it back down unmoved, then pick up another one. While a piece is selected, clicks on your other pieces are ignored.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Hai cambiato idea? Fai di nuovo clic sulla pedina selezionata per posarla senza muoverla, poi prendine un&apos;altra. Finché una pedina è selezionata, i clic sulle altre tue pedine vengono ignorati.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;While a piece is selected the pointer tells you where it may go: the arrow over a square it can reach, the red no-entry sign over a square it cannot.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Finché una pedina è selezionata, il puntatore ti dice dove può andare: la freccia sopra una casella che può raggiungere, il segnale rosso di divieto sopra una casella che non può raggiungere.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The computer&apos;s reply&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La risposta del computer&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;As soon as you have moved, the computer thinks about its answer. Meanwhile the pointer shows an hourglass, the status bar reads &lt;i&gt;Waiting please ....i am thinking&lt;/i&gt;, and the window does not react to clicks. When it has moved, its piece slides to its new square, hop by hop along its jump chain, the status bar reads &lt;i&gt;Your move....&lt;/i&gt; and it is your turn again. A click or a key while the piece is still on its way puts it on its square at once and then does what it always does.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Appena hai mosso, il computer pensa alla sua risposta. Nel frattempo il puntatore mostra una clessidra, la barra di stato dice &lt;i&gt;Attendi... sto pensando&lt;/i&gt; e la finestra non reagisce ai clic. Quando ha mosso, la sua pedina scivola fino alla nuova casella, salto dopo salto lungo la sua catena, la barra di stato dice &lt;i&gt;Tocca a te...&lt;/i&gt; ed è di nuovo il tuo turno. Un clic o un tasto mentre la pedina è ancora in viaggio la mette subito sulla sua casella e poi fa quello che fa sempre.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Seeing the last move&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Vedere l&apos;ultima mossa&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The squares of the last move carry small golden brackets in their corners: the square the piece left, every square a jump chain landed on, and the square where it stopped. They stay until the next move. The same marks show your own moves and, in a network game, your partner&apos;s.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Le caselle dell&apos;ultima mossa hanno piccoli segni dorati negli angoli: la casella che la pedina ha lasciato, ogni casella su cui è atterrata una catena di salti e la casella in cui si è fermata. Restano fino alla mossa successiva. Gli stessi segni mostrano le tue mosse e, in una partita in rete, quelle del tuo avversario.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The &lt;b&gt;Settings&lt;/b&gt; menu switches both on and off: &lt;b&gt;Show Last Move&lt;/b&gt; for the marks and &lt;b&gt;Animate Moves&lt;/b&gt; for the sliding piece. With both off the board looks exactly as it always has, and every move appears at once. Vantrel remembers the two choices for the next time.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Il menu &lt;b&gt;Impostazioni&lt;/b&gt; attiva e disattiva entrambe le cose: &lt;b&gt;Mostra l&apos;ultima mossa&lt;/b&gt; per i segni e &lt;b&gt;Anima le mosse&lt;/b&gt; per la pedina che scivola. Con entrambe disattivate la scacchiera appare esattamente come è sempre stata, e ogni mossa compare all&apos;istante. Vantrel ricorda le due scelte per la volta successiva.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Taking moves back&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Annullare le mosse&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Move &amp;gt; Undo&lt;/b&gt; (Ctrl+Z) takes back your last move together with the computer&apos;s reply, and again and again back to the starting position. The board, the status bar and the turn are as they were then. It also works after the end of a game: the game goes on from the position before your last move. &lt;b&gt;Move &amp;gt; Redo&lt;/b&gt; (Ctrl+Shift+Z) plays the taken-back moves again, until you make a new move. Both are greyed out while the computer thinks, before a game has started and in network games, where a partner cannot be asked to take a move back.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Mossa &amp;gt; Annulla&lt;/b&gt; (Ctrl+Z) annulla la tua ultima mossa insieme alla risposta del computer, e così via, mossa dopo mossa, fino alla posizione iniziale. La scacchiera, la barra di stato e il turno tornano come erano allora. Funziona anche dopo la fine di una partita: la partita riprende dalla posizione precedente alla tua ultima mossa. &lt;b&gt;Mossa &amp;gt; Ripeti&lt;/b&gt; (Ctrl+Shift+Z) rigioca le mosse annullate, finché non fai una nuova mossa. Entrambi i comandi sono disattivati mentre il computer pensa, prima che una partita sia iniziata e nelle partite in rete, dove non si può chiedere all&apos;avversario di riprendersi una mossa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Move &amp;gt; Hint&lt;/b&gt; (or the H key on the board) asks the master level which move it would make in your place. Its two squares are marked with green corners, and the hint is said, for example &lt;i&gt;Hint: 4 3 to 4 5&lt;/i&gt;; a screen reader names the marked squares with &lt;i&gt;hint&lt;/i&gt;. Nothing else changes, and your next click or key takes the marks away.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Mossa &amp;gt; Suggerimento&lt;/b&gt; (o il tasto H sulla scacchiera) chiede al livello maestro quale mossa farebbe al tuo posto. Le sue due caselle vengono segnate con angoli verdi e il suggerimento viene annunciato, per esempio &lt;i&gt;Mossa suggerita: da 4 3 a 4 5&lt;/i&gt;; un lettore di schermo indica le caselle segnate con &lt;i&gt;suggerimento&lt;/i&gt;. Nient&apos;altro cambia, e il tuo prossimo clic o tasto toglie i segni.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Levels&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Livelli&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The menu &lt;b&gt;Game &amp;gt; level&lt;/b&gt; sets how far ahead the computer looks:&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Il menu &lt;b&gt;Partita &amp;gt; Livello&lt;/b&gt; stabilisce quanto avanti guarda il computer:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Level&lt;/th&gt;&lt;th&gt;Looks ahead&lt;/th&gt;&lt;th&gt;Thinking time&lt;/th&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Livello&lt;/th&gt;&lt;th&gt;Guarda avanti di&lt;/th&gt;&lt;th&gt;Tempo per pensare&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;beginner&lt;/b&gt;&lt;/td&gt;&lt;td&gt;3 moves&lt;/td&gt;&lt;td&gt;a moment&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Principiante&lt;/b&gt;&lt;/td&gt;&lt;td&gt;3 mosse&lt;/td&gt;&lt;td&gt;un attimo&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;advanced&lt;/b&gt;&lt;/td&gt;&lt;td&gt;4 moves&lt;/td&gt;&lt;td&gt;a little longer&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Avanzato&lt;/b&gt;&lt;/td&gt;&lt;td&gt;4 mosse&lt;/td&gt;&lt;td&gt;un po&apos; di più&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;professional&lt;/b&gt;&lt;/td&gt;&lt;td&gt;5 moves&lt;/td&gt;&lt;td&gt;can take a while&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Professionista&lt;/b&gt;&lt;/td&gt;&lt;td&gt;5 mosse&lt;/td&gt;&lt;td&gt;può volerci un po&apos;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;master&lt;/b&gt;&lt;/td&gt;&lt;td&gt;as far as it can in its time&lt;/td&gt;&lt;td&gt;at most about a second&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Maestro&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quanto più può nel suo tempo&lt;/td&gt;&lt;td&gt;al massimo circa un secondo&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;master&lt;/b&gt; is a computer of a different kind: it plays the race well, takes its pieces out of its home corner in good time and always finishes its game. While it thinks, the window stays alive: it keeps drawing, its menus open and &lt;b&gt;Exit&lt;/b&gt; works at once, but the board takes no move until the computer&apos;s piece has appeared. Starting a new game while it thinks stops its thinking.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Maestro&lt;/b&gt; è un computer di un altro tipo: gioca bene la corsa, porta fuori per tempo le sue pedine dall&apos;angolo di partenza e finisce sempre la sua partita. Mentre pensa, la finestra resta viva: continua a disegnare, i menu si aprono ed &lt;b&gt;Esci&lt;/b&gt; funziona subito, ma la scacchiera non accetta mosse finché non è comparsa la pedina del computer. Se inizi una nuova partita mentre pensa, smette di pensare.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The program starts at &lt;b&gt;beginner&lt;/b&gt;. A new level takes effect at the computer&apos;s next move; it does not restart the game, so you may change it in the middle of a game.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Il programma parte dal livello &lt;b&gt;Principiante&lt;/b&gt;. Un nuovo livello vale dalla prossima mossa del computer; non fa ricominciare la partita, quindi puoi cambiarlo a metà partita.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Your rating&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La tua valutazione&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;After each computer move the right-hand part of the status bar shows &lt;i&gt;Your Rating is=&lt;/i&gt; followed by a number. It weighs how far each side&apos;s pieces have come towards their target corner. Zero means the game is level, a positive number means you stand better, and a negative number means the computer is ahead.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Dopo ogni mossa del computer la parte destra della barra di stato mostra la scritta &lt;i&gt;Valutazione:&lt;/i&gt; seguita da un numero. Il numero misura quanto sono avanzate le pedine di ciascuno schieramento verso il loro angolo di arrivo. Zero significa che la partita è in equilibrio, un numero positivo che sei in vantaggio e un numero negativo che è in vantaggio il computer.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Playing over a network</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocare in rete</translation>
     </message>
     <message>
         <source>&lt;p&gt;Two players, each at a computer running Vantrel, can play each other over a network.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Due giocatori, ciascuno a un computer su cui gira Vantrel, possono giocare l&apos;uno contro l&apos;altro in rete.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Connecting&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Connettersi&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;One player chooses &lt;b&gt;Game &amp;gt; Start as Server&lt;/b&gt;. The status bar shows &lt;i&gt;Listen....&lt;/i&gt; while the program waits for a partner.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Un giocatore sceglie &lt;b&gt;Partita &amp;gt; Avvia come server&lt;/b&gt;. La barra di stato mostra &lt;i&gt;In ascolto...&lt;/i&gt; mentre il programma attende un avversario.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;The other player chooses &lt;b&gt;Game &amp;gt; Connect to Host&lt;/b&gt;, types the server computer&apos;s IP address (for example 192.168.1.20) or its host name into the box that appears, and presses OK. The status bar shows &lt;i&gt;Connecting....&lt;/i&gt; and then &lt;i&gt;Connected!!&lt;/i&gt;.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;L&apos;altro giocatore sceglie &lt;b&gt;Partita &amp;gt; Connetti all&apos;host&lt;/b&gt;, scrive nella finestra che compare l&apos;indirizzo IP del computer server (per esempio 192.168.1.20) o il suo nome host e preme OK. La barra di stato mostra &lt;i&gt;Connessione in corso...&lt;/i&gt; e poi &lt;i&gt;Connesso!&lt;/i&gt;.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;On the server, the status bar shows &lt;i&gt;We Have a Partner !!!&lt;/i&gt; when the partner has connected.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Sul server, la barra di stato mostra &lt;i&gt;Abbiamo un avversario!&lt;/i&gt; quando l&apos;avversario si è connesso.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Playing&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Giocare&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Each player sees the board from his own side, with his own pieces white in the bottom left corner. The server&apos;s player moves first. Moves are made with the mouse just as against the computer (see &lt;i&gt;Playing the computer&lt;/i&gt;). After your move the pointer shows an hourglass and the status bar reads &lt;i&gt;Waiting for oponent move&lt;/i&gt;; when your opponent&apos;s move arrives it appears on your board and the status bar tells you it is your move.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ogni giocatore vede la scacchiera dal proprio lato, con le proprie pedine bianche nell&apos;angolo in basso a sinistra. Il giocatore del server muove per primo. Le mosse si fanno con il mouse proprio come contro il computer (vedi &lt;i&gt;Giocare contro il computer&lt;/i&gt;). Dopo la tua mossa il puntatore mostra una clessidra e la barra di stato dice &lt;i&gt;Attendi l&apos;avversario&lt;/i&gt;; quando arriva la mossa del tuo avversario, compare sulla tua scacchiera e la barra di stato ti dice che tocca a te.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Each player is told the result of the game after his own move (see &lt;i&gt;How to play Vantrel&lt;/i&gt;). The home-corner rule is checked on both sides: after your own move for your pieces, and when your partner&apos;s move arrives for your partner&apos;s pieces. Both players should play with the same setting of &lt;b&gt;Settings &amp;gt; Home Corner Rule&lt;/b&gt;; once one of you has lost by it, the game is over and no further move is taken from the other.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ogni giocatore scopre il risultato della partita dopo la propria mossa (vedi &lt;i&gt;Come si gioca a Vantrel&lt;/i&gt;). La regola dell&apos;angolo di partenza viene controllata da entrambe le parti: dopo la tua mossa per le tue pedine, e quando arriva la mossa del tuo avversario per le sue. Entrambi i giocatori dovrebbero avere la stessa impostazione di &lt;b&gt;Impostazioni &amp;gt; Regola dell&apos;angolo di partenza&lt;/b&gt;; quando uno dei due ha perso per questa regola, la partita è finita e non si accettano altre mosse dall&apos;altro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Connections and firewalls&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Connessioni e firewall&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A network game uses two TCP connections:&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Una partita in rete usa due connessioni TCP:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Port&lt;/th&gt;&lt;th&gt;Listens&lt;/th&gt;&lt;th&gt;Connects&lt;/th&gt;&lt;th&gt;Carries&lt;/th&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Porta&lt;/th&gt;&lt;th&gt;In ascolto&lt;/th&gt;&lt;th&gt;Si connette&lt;/th&gt;&lt;th&gt;Trasporta&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;1024&lt;/td&gt;&lt;td&gt;the server&lt;/td&gt;&lt;td&gt;the client&lt;/td&gt;&lt;td&gt;the server player&apos;s moves&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;1024&lt;/td&gt;&lt;td&gt;il server&lt;/td&gt;&lt;td&gt;il client&lt;/td&gt;&lt;td&gt;le mosse del giocatore del server&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;1025&lt;/td&gt;&lt;td&gt;the client&lt;/td&gt;&lt;td&gt;the server, back to the client&apos;s computer&lt;/td&gt;&lt;td&gt;the client player&apos;s moves&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;1025&lt;/td&gt;&lt;td&gt;il client&lt;/td&gt;&lt;td&gt;il server, di ritorno al computer del client&lt;/td&gt;&lt;td&gt;le mosse del giocatore del client&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Both ports must be open in the firewalls of both computers, in both directions: port 1024 for incoming connections on the server&apos;s computer and port 1025 on the client&apos;s computer. The server finds its way back to the client by the client computer&apos;s name, so the server&apos;s computer must be able to look that name up; on a home or office network this is usually the case.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Entrambe le porte devono essere aperte nei firewall di entrambi i computer, in entrambe le direzioni: la porta 1024 per le connessioni in entrata sul computer del server e la porta 1025 sul computer del client. Il server ritrova la strada verso il client tramite il nome del computer del client, quindi il computer del server deve saper risolvere quel nome; in una rete domestica o d&apos;ufficio di solito è così.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;When a connection is lost&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Quando si perde la connessione&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;If the client leaves, the server shows &lt;i&gt;We lost Connection!!&lt;/i&gt; and goes on listening: a new partner can connect at once. If the server leaves, the client shows &lt;i&gt;Disconnect&lt;/i&gt;; choose &lt;b&gt;Connect to Host&lt;/b&gt; again to join a server.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Se il client se ne va, il server mostra &lt;i&gt;Connessione persa!&lt;/i&gt; e resta in ascolto: un nuovo avversario può connettersi subito. Se se ne va il server, il client mostra &lt;i&gt;Disconnesso&lt;/i&gt;; scegli di nuovo &lt;b&gt;Connetti all&apos;host&lt;/b&gt; per unirti a un server.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The status bar and the pointer</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La barra di stato e il puntatore</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The status bar&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La barra di stato&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The bar at the bottom of the window has three parts:&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La barra in fondo alla finestra ha tre parti:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Left:&lt;/b&gt; messages about the game and the connection, such as &lt;i&gt;Your move....&lt;/i&gt;, &lt;i&gt;Waiting please ....i am thinking&lt;/i&gt;, &lt;i&gt;Waiting for oponent move&lt;/i&gt;, &lt;i&gt;Listen....&lt;/i&gt;, &lt;i&gt;Connected!!&lt;/i&gt; and the result at the end of a game.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;A sinistra:&lt;/b&gt; messaggi sulla partita e sulla connessione, come &lt;i&gt;Tocca a te...&lt;/i&gt;, &lt;i&gt;Attendi... sto pensando&lt;/i&gt;, &lt;i&gt;Attendi l&apos;avversario&lt;/i&gt;, &lt;i&gt;In ascolto...&lt;/i&gt;, &lt;i&gt;Connesso!&lt;/i&gt; e il risultato alla fine di una partita.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Middle:&lt;/b&gt; the square under the pointer, as its column followed by its row, both counted from the bottom left corner like the numbers on the board&apos;s frame. Near the edge of the window you may see 0 or 9, which are not squares.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Al centro:&lt;/b&gt; la casella sotto il puntatore, come colonna seguita da riga, entrambe contate dall&apos;angolo in basso a sinistra come i numeri sulla cornice della scacchiera. Vicino al bordo della finestra puoi vedere 0 o 9, che non sono caselle.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Right:&lt;/b&gt; your rating after each computer move (see &lt;i&gt;Playing the computer&lt;/i&gt;).&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;A destra:&lt;/b&gt; la tua valutazione dopo ogni mossa del computer (vedi &lt;i&gt;Giocare contro il computer&lt;/i&gt;).&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The pointer&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Il puntatore&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Pointer&lt;/th&gt;&lt;th&gt;Meaning&lt;/th&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Puntatore&lt;/th&gt;&lt;th&gt;Significato&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Arrow&lt;/td&gt;&lt;td&gt;Ready for your click. While a piece is selected: the piece can go to this square.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Freccia&lt;/td&gt;&lt;td&gt;Pronto per il tuo clic. Con una pedina selezionata: la pedina può andare su questa casella.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Red no-entry sign&lt;/td&gt;&lt;td&gt;While a piece is selected: the piece cannot reach this square.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Segnale rosso di divieto&lt;/td&gt;&lt;td&gt;Con una pedina selezionata: la pedina non può raggiungere questa casella.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Hourglass&lt;/td&gt;&lt;td&gt;Please wait: the computer is thinking, or your network opponent is to move.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Clessidra&lt;/td&gt;&lt;td&gt;Attendi: il computer sta pensando, oppure tocca al tuo avversario in rete.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Hints for winning</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Consigli per vincere</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Build ladders.&lt;/b&gt; A long jump chain can carry a piece across half the board in one move, far faster than steps. Leave your pieces one empty square apart along rows and columns so that the pieces behind can jump over the ones in front.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Costruisci scale.&lt;/b&gt; Una lunga catena di salti può portare una pedina attraverso mezza scacchiera in una sola mossa, molto più in fretta dei passi. Lascia le tue pedine a una casella vuota di distanza lungo righe e colonne, così che le pedine dietro possano saltare quelle davanti.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Borrow your opponent&apos;s pieces.&lt;/b&gt; Black pieces are stepping stones too. A chain that hops over the enemy&apos;s pieces costs your opponent nothing, but it costs you nothing either.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Sfrutta le pedine dell&apos;avversario.&lt;/b&gt; Anche le pedine nere fanno da trampolino. Una catena che salta le pedine avversarie non costa nulla al tuo avversario, ma non costa nulla neanche a te.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Do not leave stragglers.&lt;/b&gt; The game is only won when &lt;i&gt;all&lt;/i&gt; twelve pieces are home. One piece left far behind, with nothing nearby to jump over, can cost many moves at the end.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Non lasciare pedine indietro.&lt;/b&gt; La partita si vince solo quando &lt;i&gt;tutte&lt;/i&gt; e dodici le pedine sono arrivate. Una pedina rimasta molto indietro, senza niente vicino da saltare, può costare molte mosse alla fine.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Plan the finish.&lt;/b&gt; The last squares of the target corner are the hardest to reach, because there is little left to jump over once most pieces are home. Fill the far squares of the corner first and keep a way in open for the last pieces.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Pianifica il finale.&lt;/b&gt; Le ultime caselle dell&apos;angolo di arrivo sono le più difficili da raggiungere, perché resta poco da saltare quando la maggior parte delle pedine è arrivata. Riempi prima le caselle più lontane dell&apos;angolo e lascia aperta una via d&apos;accesso per le ultime pedine.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Watch the rating.&lt;/b&gt; Against the computer, the rating after each of its moves shows whether your plan is working.&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;&lt;b&gt;Tieni d&apos;occhio la valutazione.&lt;/b&gt; Contro il computer, la valutazione dopo ogni sua mossa mostra se il tuo piano funziona.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>Playing with the keyboard and a screen reader</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocare con la tastiera e un lettore di schermo</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every part of the game can be played without a mouse, and a screen reader such as Orca follows every move.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ogni parte del gioco si può giocare senza mouse, e un lettore di schermo come Orca segue ogni mossa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The menus&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;I menu&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Alt+G opens the &lt;b&gt;Game&lt;/b&gt; menu, Alt+M the &lt;b&gt;Move&lt;/b&gt; menu, Alt+S the &lt;b&gt;Settings&lt;/b&gt; menu and Alt+H the &lt;b&gt;Help&lt;/b&gt; menu; the underlined letter of an item chooses it. Ctrl+N starts &lt;b&gt;Play with Computer&lt;/b&gt; at once, Ctrl+Q exits, Ctrl+Z undoes your last move and the computer&apos;s reply, Ctrl+Shift+Z redoes them, and F1 opens this help.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alt+P apre il menu &lt;b&gt;Partita&lt;/b&gt;, Alt+M il menu &lt;b&gt;Mossa&lt;/b&gt;, Alt+I il menu &lt;b&gt;Impostazioni&lt;/b&gt; e Alt+G il menu &lt;b&gt;Guida&lt;/b&gt;; la lettera sottolineata di una voce la sceglie. Ctrl+N avvia subito &lt;b&gt;Gioca contro il computer&lt;/b&gt;, Ctrl+Q esce, Ctrl+Z annulla la tua ultima mossa e la risposta del computer, Ctrl+Shift+Z le ripete, e F1 apre questa guida.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Moving over the board&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Muoversi sulla scacchiera&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The board has the keyboard focus when the window opens (press Tab to bring it back). A blue frame, the keyboard cursor, appears on a square as soon as you press a key on the board.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quando la finestra si apre, il focus della tastiera è sulla scacchiera (premi Tab per riportarlo lì). Una cornice blu, il cursore della tastiera, compare su una casella appena premi un tasto sulla scacchiera.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Tasto&lt;/th&gt;&lt;th&gt;Cosa fa&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;Move the cursor one square; it stops at the edge of the board.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Tasti freccia&lt;/td&gt;&lt;td&gt;Spostano il cursore di una casella; si ferma al bordo della scacchiera.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Home, End&lt;/td&gt;&lt;td&gt;Jump to column 1 or column 8 of the cursor&apos;s row.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Home, End&lt;/td&gt;&lt;td&gt;Vanno alla colonna 1 o alla colonna 8 della riga del cursore.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Space or Enter&lt;/td&gt;&lt;td&gt;Exactly what a click on the cursor&apos;s square does: pick up your piece there, put it down again, or move the picked-up piece to this square.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Spazio o Enter&lt;/td&gt;&lt;td&gt;Esattamente quello che fa un clic sulla casella del cursore: prende la tua pedina che si trova lì, la posa di nuovo, oppure sposta su questa casella la pedina presa.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Escape&lt;/td&gt;&lt;td&gt;Put the picked-up piece down again.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Escape&lt;/td&gt;&lt;td&gt;Posa di nuovo la pedina presa.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Four digits&lt;/td&gt;&lt;td&gt;Type a whole move: column and row of your piece, then column and row of the square it goes to. &lt;b&gt;4344&lt;/b&gt; moves the piece on column 4, row 3 to column 4, row 4. Backspace takes back a digit, Escape forgets them.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Quattro cifre&lt;/td&gt;&lt;td&gt;Scrivi una mossa intera: colonna e riga della tua pedina, poi colonna e riga della casella in cui va. &lt;b&gt;4344&lt;/b&gt; sposta la pedina dalla colonna 4, riga 3 alla colonna 4, riga 4. Backspace cancella una cifra, Escape le dimentica tutte.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;L&lt;/td&gt;&lt;td&gt;Tells the last move of each side.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;L&lt;/td&gt;&lt;td&gt;Dice l&apos;ultima mossa di ciascuno schieramento.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;P&lt;/td&gt;&lt;td&gt;Lists the squares of all white and all black pieces.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;P&lt;/td&gt;&lt;td&gt;Elenca le caselle di tutte le pedine bianche e di tutte le pedine nere.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;S&lt;/td&gt;&lt;td&gt;Reads the status bar: whose turn it is and your rating.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;S&lt;/td&gt;&lt;td&gt;Legge la barra di stato: a chi tocca e la tua valutazione.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;A hint: marks and says the move the master level would make for you.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;H&lt;/td&gt;&lt;td&gt;Un suggerimento: segna e annuncia la mossa che il livello maestro farebbe al tuo posto.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;Undo and Redo, as in the &lt;b&gt;Move&lt;/b&gt; menu; each says which moves it took back or played again, such as &lt;i&gt;Undone: 4 3 to 4 4 and 5 7 to 5 5&lt;/i&gt;.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;Annulla e Ripeti, come nel menu &lt;b&gt;Mossa&lt;/b&gt;; ciascuno dice quali mosse ha annullato o rigiocato, per esempio &lt;i&gt;Annullato: da 4 3 a 4 4 e da 5 7 a 5 5&lt;/i&gt;.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;What the keys tell you appears to the right of the board and is spoken by a screen reader. A typed move that cannot be made changes nothing on the board; the message says why, for example &lt;i&gt;4 3 cannot reach 4 6&lt;/i&gt;, &lt;i&gt;The computer is thinking: wait for its move&lt;/i&gt; or &lt;i&gt;Not your turn: waiting for your partner&apos;s move&lt;/i&gt;. A click on the board hides the keyboard cursor again.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Quello che dicono i tasti compare a destra della scacchiera e viene letto da un lettore di schermo. Una mossa scritta che non si può fare non cambia nulla sulla scacchiera; il messaggio spiega perché, per esempio &lt;i&gt;4 3 non arriva a 4 6&lt;/i&gt;, &lt;i&gt;Il computer sta pensando: attendi la sua mossa&lt;/i&gt; oppure &lt;i&gt;Non tocca a te: attendi la mossa del tuo avversario&lt;/i&gt;. Un clic sulla scacchiera nasconde di nuovo il cursore della tastiera.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;With a screen reader&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Con un lettore di schermo&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The board is a table of 8 by 8 cells. Rows and columns are numbered as in the game: column 1 is on the left, row 1 is your own bottom row, so table row 3, column 4 is the square &lt;i&gt;4 3&lt;/i&gt;. Each cell is named after its square and what stands on it: &lt;i&gt;4 3, white piece&lt;/i&gt;, &lt;i&gt;4 3, white piece, selected&lt;/i&gt;, &lt;i&gt;5 5, black piece&lt;/i&gt; or &lt;i&gt;4 4, empty&lt;/i&gt;; while &lt;b&gt;Show Last Move&lt;/b&gt; is on, a square of the last move adds so: &lt;i&gt;5 5, black piece, last move&lt;/i&gt;. Moving the cursor moves the screen reader&apos;s focus, so it reads each square you reach, and it hears each square that changes. Your moves, the computer&apos;s replies and your partner&apos;s moves are also spoken as they happen, and so is the home-corner warning, once after each of your moves.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La scacchiera è una tabella di 8 per 8 celle. Righe e colonne sono numerate come nel gioco: la colonna 1 è a sinistra, la riga 1 è la tua riga in basso, quindi la riga 3, colonna 4 della tabella è la casella &lt;i&gt;4 3&lt;/i&gt;. Ogni cella prende il nome dalla sua casella e da ciò che vi si trova: &lt;i&gt;4 3, pedina bianca&lt;/i&gt;, &lt;i&gt;4 3, pedina bianca, selezionata&lt;/i&gt;, &lt;i&gt;5 5, pedina nera&lt;/i&gt; o &lt;i&gt;4 4, vuota&lt;/i&gt;; finché &lt;b&gt;Mostra l&apos;ultima mossa&lt;/b&gt; è attivo, una casella dell&apos;ultima mossa lo aggiunge così: &lt;i&gt;5 5, pedina nera, ultima mossa&lt;/i&gt;. Spostare il cursore sposta il focus del lettore di schermo, che legge così ogni casella che raggiungi e sente ogni casella che cambia. Anche le tue mosse, le risposte del computer e le mosse del tuo avversario vengono lette man mano che avvengono, e così l&apos;avviso dell&apos;angolo di partenza, una volta dopo ogni tua mossa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Orca reads the whole row of the board when the cursor moves to another row. To hear only the square reached, choose in Orca&apos;s preferences to speak the current cell of a table rather than the full row.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
+        <translation>&lt;p&gt;Orca legge l&apos;intera riga della scacchiera quando il cursore passa a un&apos;altra riga. Per sentire solo la casella raggiunta, scegli nelle preferenze di Orca di leggere la cella corrente di una tabella invece della riga intera.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MoveChecks</name>
+    <message>
+        <source>The computer is thinking: wait for its move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not your turn: waiting for your partner&apos;s move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game yet: choose Play with Computer in the Game menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty: pick up one of your pieces</source>
+        <extracomment>A click on a square with nothing to pick up; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty: no piece of yours</source>
+        <extracomment>A typed move from a square without a piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a black piece</source>
+        <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a black piece: pick up one of your pieces</source>
+        <extracomment>A click on the opponent&apos;s piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a black piece: no piece of yours</source>
+        <extracomment>A typed move from the opponent&apos;s piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is picked up: put it down first</source>
+        <extracomment>Another piece is picked up already; %1: its square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot reach %2</source>
+        <extracomment>%1: the square of the piece, %2: the square it cannot move to, each as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a square of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: columns and rows go from 1 to 8</source>
+        <extracomment>A typed move off the board; %1: the move, e.g. &quot;9 3 to 4 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a piece of yours</source>
+        <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Connecting....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <extracomment>Status panel: the connection to the server has ended</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We Have a Partner !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We lost Connection!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server socket should write information to a client socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> failure in terminating the socket connection </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получили данные</source>
+        <extracomment>Shown for a moment while the partner&apos;s move is drawn; the original reads &quot;Data received&quot; in Russian</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner: %1</source>
+        <extracomment>Said when the partner&apos;s move arrives; %1: the move, as in &quot;4 3 to 4 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Youre move, make it!</source>
+        <extracomment>Status panel: the partner has moved and it is the player&apos;s turn</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Youre move, make it !</source>
+        <extracomment>Status panel: the partner has moved and it is the player&apos;s turn (as &quot;Youre move, make it!&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1: the character of a move message from the network that should have been a digit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move message &apos;%1&apos; names a square off the board</source>
+        <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move message &apos;%1&apos; came while no move of the partner was awaited</source>
+        <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move message &apos;%1&apos; does not move a piece of the partner</source>
+        <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move message &apos;%1&apos; moves onto an occupied square</source>
+        <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move message &apos;%1&apos; is not a legal move</source>
+        <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>%1st</source>
+        <extracomment>ordinal number, as in &apos;after your 41st move&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>ordinal number, as in &apos;after your 42nd move&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>ordinal number, as in &apos;after your 43rd move&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>ordinal number, as in &apos;after your 40th move&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulation,  You are Winner!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are Winner Today !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unfortunately,   You are Loser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are Loser  Today...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Game ends in Draw...</source>
+        <extracomment>The box at a drawn game&apos;s end; the same text then stays in the status panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left a piece in your home corner after your %1 move: you lose.</source>
+        <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer left a piece in its home corner after its %1 move: you win.</source>
+        <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner left a piece in their home corner after their %1 move: you win.</source>
+        <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home corner rule: you lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home corner rule: you win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your moves: %1</source>
+        <extracomment>The strip beside the board while the home-corner rule is on; %1: the number of moves made so far</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) still at home</source>
+        <extracomment>Part of the home-corner warning, as in &quot;2 pieces still at home: 5 moves left&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s) left</source>
+        <extracomment>Part of the home-corner warning, as in &quot;2 pieces still at home: 5 moves left&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The home-corner warning; %1: &quot;2 pieces still at home&quot;, %2: &quot;5 moves left&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SquareWords</name>
+    <message>
+        <source>Board</source>
+        <extracomment>Screen-reader name of the game board</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 by 8 squares: columns 1 to 8 from the left, rows 1 to 8 from the bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>P key: a side that has no piece on the board</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A move; %1: the square it starts from, %2: the square it goes to, each as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white piece</source>
+        <extracomment>A square&apos;s content, as in &quot;4 3, white piece&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black piece</source>
+        <extracomment>A square&apos;s content, as in &quot;5 5, black piece&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A square&apos;s content, as in &quot;4 4, empty&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s screen-reader name; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;, %2: its content (&quot;white piece&quot;, &quot;empty&quot; ...)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, white piece&quot;; the piece is picked up</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, last move</source>
+        <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, white piece&quot;; the square is marked as part of the last move</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, empty&quot;; the square is marked as part of a hint</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move: %1 to %2</source>
+        <extracomment>A move being typed with the digit keys; %1: the from-square, %2: the to-square, each &quot;column row&quot;, a missing digit as &quot;_&quot;, e.g. &quot;Move: 4 3 to _ _&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed move cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no move yet</source>
+        <extracomment>L key: a side that has not moved yet, as in &quot;You: no move yet.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You: %1. Partner: %2.</source>
+        <extracomment>L key in a network game; %1: your last move, %2: your partner&apos;s, each e.g. &quot;4 3 to 4 4&quot; or &quot;no move yet&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You: %1. Computer: %2.</source>
+        <extracomment>L key; %1: your last move, %2: the computer&apos;s, each e.g. &quot;4 3 to 4 4&quot; or &quot;no move yet&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pieces on the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White: %1. Black: %2.</source>
+        <extracomment>P key; %1: the squares of the white pieces, %2: those of the black ones, each a list like &quot;1 1, 1 2&quot; or &quot;none&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The status bar is empty</source>
+        <extracomment>S key, when no status panel has a text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Message</source>
+        <extracomment>Screen-reader name of the status panel with the game&apos;s messages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <extracomment>Screen-reader name of the status panel with the square under the mouse</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>Screen-reader name of the status panel with the player&apos;s rating</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A status panel as a screen reader says it; %1: the panel&apos;s name (Message, Square, Rating), %2: its text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version      1.01 beta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures, rules and code by the Vantrel team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> design for  Windows 95/98</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mail to Ivo</source>
+        <extracomment>A link that writes a mail to the author; the label is only 60 pixels wide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For those who is no afraid to lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Vantrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantrel icon: a chequered board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the About box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start as &amp;Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Connect to Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play with Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;beginner </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;professional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Last Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Home Corner Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rulezz of this Game</source>
+        <extracomment>Help menu: opens the help with the rules of the game</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <extracomment>The Connect to Host dialog: its title, then the label of the address field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting please ....i am thinking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer cannot move. Your move....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your move....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Rating is= %1</source>
+        <extracomment>Status panel; %1: the evaluation of the position for the player, a number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <extracomment>Said when the computer has moved; %1: its move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: you have no move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>The move suggested by Move &gt; Hint; %1: the move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <extracomment>Said when the player has moved; %1: the move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for oponent move </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Undo/Redo of a move with its reply; %1: the player&apos;s move, %2: the reply, each e.g. &quot;4 3 to 4 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>Said after Move &gt; Undo; %1: the moves taken back, e.g. &quot;4 3 to 4 4 and 5 5 to 5 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>Said after Move &gt; Redo; %1: the moves played again, e.g. &quot;4 3 to 4 4 and 5 5 to 5 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title; %1: the program&apos;s name, Vantrel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help topics; the chosen one shows beside the list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

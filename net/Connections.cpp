@@ -1,4 +1,6 @@
 // The connection events of the two network roles.
+#include <QCoreApplication>
+
 #include "Announce.h"
 #include "Unit1.h"
 
@@ -22,35 +24,40 @@ QString BackChannelHost(const TCustomWinSocket& peer) {
 }  // namespace
 
 void TForm1::ClientSocket1Connecting(QObject*, TCustomWinSocket*) {
-  ShowConnectionText(*StatusBar1, QStringLiteral("Connecting...."));
+  ShowConnectionText(*StatusBar1, QCoreApplication::translate("Network", "Connecting...."));
 }
 
 void TForm1::ClientSocket1Connect(QObject*, TCustomWinSocket*) {
-  ShowConnectionText(*StatusBar1, QStringLiteral("Connected!!"));
+  ShowConnectionText(*StatusBar1, QCoreApplication::translate("Network", "Connected!!"));
 }
 
 void TForm1::ClientSocket1Disconnect(QObject*, TCustomWinSocket*) {
-  ShowConnectionText(*StatusBar1, QStringLiteral("Disconnect"));
+  //: Status panel: the connection to the server has ended
+  ShowConnectionText(*StatusBar1, QCoreApplication::translate("Network", "Disconnect"));
 }
 
-void TForm1::ServerSocket1Listen(QObject*) { ShowConnectionText(*StatusBar1, QStringLiteral("Listen....")); }
+void TForm1::ServerSocket1Listen(QObject*) {
+  ShowConnectionText(*StatusBar1, QCoreApplication::translate("Network", "Listen...."));
+}
 
 void TForm1::ServerSocket1ClientConnect(QObject*, TCustomWinSocket* Socket) {
-  ShowConnectionText(*StatusBar1, QStringLiteral("We Have a Partner !!!"));
+  ShowConnectionText(*StatusBar1, QCoreApplication::translate("Network", "We Have a Partner !!!"));
   if (ClientSocket2->Active()) ClientSocket2->Close();
   ClientSocket2->SetHost(BackChannelHost(*Socket));
   ClientSocket2->Open();
 }
 
 void TForm1::ServerSocket1ClientDisconnect(QObject*, TCustomWinSocket*) {
-  ShowConnectionText(*StatusBar1, QStringLiteral("We lost Connection!!"));
+  ShowConnectionText(*StatusBar1, QCoreApplication::translate("Network", "We lost Connection!!"));
 }
 
 void TForm1::ServerSocket1ClientWrite(QObject*, TCustomWinSocket*) {
-  ShowConnectionText(*StatusBar1, QStringLiteral("the server socket should write information to a client socket."));
+  ShowConnectionText(*StatusBar1, QCoreApplication::translate(
+                                      "Network", "the server socket should write information to a client socket."));
 }
 
 // The error code is left as it came: the socket layer raises it afterwards.
 void TForm1::ServerSocket1ClientError(QObject*, TCustomWinSocket*, TErrorEvent, int&) {
-  ShowConnectionText(*StatusBar1, QStringLiteral(" failure in terminating the socket connection "));
+  ShowConnectionText(*StatusBar1,
+                     QCoreApplication::translate("Network", " failure in terminating the socket connection "));
 }

@@ -1,4 +1,5 @@
 // Moves crossing the network as four digits.
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "Announce.h"
@@ -33,12 +34,14 @@ void ShowPartnerMove(TForm1& form, const TMove& move, const QString& finalText) 
   const TSquare from{move.FromColumn, move.FromRow};
   const TSquare to{move.ToColumn, move.ToRow};
   ApplyPartnerMove(move);
-  form.StatusBar1->SetPanelText(0, QStringLiteral("Получили данные"));
+  //: Shown for a moment while the partner's move is drawn; the original reads "Data received" in Russian
+  form.StatusBar1->SetPanelText(0, QCoreApplication::translate("Network", "Получили данные"));
   form.ShowOpponentMove(from, to);
   MyTurn = 1;
   form.StatusBar1->SetPanelText(0, finalText);
   Screen.SetScreenCursor(crPlayArrow);
-  Announce(form.PaintBox1, QStringLiteral("Partner: ") + MoveText(move));
+  //: Said when the partner's move arrives; %1: the move, as in "4 3 to 4 4"
+  Announce(form.PaintBox1, QCoreApplication::translate("Network", "Partner: %1").arg(MoveText(move)));
   form.JudgeHomeCornerRule(ShortInt(-MySide));
 }
 
@@ -76,7 +79,7 @@ void ReceiveMoves(TForm1& form, TReceiveChannel& channel, TCustomWinSocket* sock
       ShowPartnerMove(form, TakePartnerMove(message), finalText);
       channel.refusalBoxes = 0;
     } catch (const std::exception& refused) {
-      if (refusal.isEmpty()) refusal = QString::fromUtf8(refused.what());
+      if (refusal.isEmpty()) refusal = ErrorText(refused);
     }
   }
   if (!refusal.isEmpty()) Refuse(channel, refusal);
@@ -90,10 +93,13 @@ void TForm1::SendMove(int fromColumn, int fromRow, int toColumn, int toRow) {
   if (IsClient == 1) SendOnConnections(*ServerSocket2, text);
 }
 
+// The same call to move on either channel; the two texts differ by a space.
 void TForm1::ClientSocket1Read(QObject*, TCustomWinSocket* Socket) {
-  ReceiveMoves(*this, MainChannel, Socket, QStringLiteral("Youre move, make it!"));
+  //: Status panel: the partner has moved and it is the player's turn
+  ReceiveMoves(*this, MainChannel, Socket, QCoreApplication::translate("Network", "Youre move, make it!"));
 }
 
 void TForm1::ClientSocket2Read(QObject*, TCustomWinSocket* Socket) {
-  ReceiveMoves(*this, BackChannel, Socket, QStringLiteral("Youre move, make it !"));
+  //: Status panel: the partner has moved and it is the player's turn (as "Youre move, make it!")
+  ReceiveMoves(*this, BackChannel, Socket, QCoreApplication::translate("Network", "Youre move, make it !"));
 }

@@ -5,9 +5,17 @@
 #include "LastMoves.h"
 #include "Legality.h"
 
+// No Qt here: a text for the player is only marked for the translation
+// tools, and the error box shows it translated (ErrorText, Guard.h).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 TReceivedMove ReceivedMove;
 
 namespace {
+
+constexpr char Context[] = "Network";
 
 // A character as the error box should show it: Latin-1 in UTF-8, control
 // characters by number so that the box stays one readable line.
@@ -18,16 +26,23 @@ std::string Shown(unsigned char c) {
 }
 
 Byte DigitValue(std::string_view message, std::size_t index) {
-  if (index >= message.size()) throw EConvertError("'' is not a valid integer value");
+  //: %1: the character of a move message from the network that should have been a digit
+  const char* const notANumber = QT_TRANSLATE_NOOP("Network", "'%1' is not a valid integer value");
+  if (index >= message.size()) throw EConvertError(Context, notANumber, {std::string()});
   const auto c = static_cast<unsigned char>(message[index]);
-  if (c < '0' || c > '9') throw EConvertError("'" + Shown(c) + "' is not a valid integer value");
+  if (c < '0' || c > '9') throw EConvertError(Context, notANumber, {Shown(c)});
   return Byte(c - '0');
 }
 
-std::string Quoted(std::string_view message) {
-  std::string text = "Move message '";
+std::string Shown(std::string_view message) {
+  std::string text;
   for (const char c : message) text += Shown(static_cast<unsigned char>(c));
-  return text + "'";
+  return text;
+}
+
+// pattern's %1 is the message as received.
+[[noreturn]] void Refuse(std::string_view message, const char* pattern) {
+  throw EMoveRefused(Context, pattern, {Shown(message)});
 }
 
 bool OnBoard(Byte value) { return value >= 1 && value <= 8; }
@@ -50,23 +65,34 @@ TMove CheckPartnerMove(std::string_view message, const TReceivedMove& received) 
   const TMove sent{received.FromColumn, received.FromRow, received.ToColumn, received.ToRow};
   if (!OnBoard(sent.FromColumn) || !OnBoard(sent.FromRow) || !OnBoard(sent.ToColumn) ||
       !OnBoard(sent.ToRow))
-    throw EMoveRefused(Quoted(message) + " names a square off the board");
+    Refuse(message,
+           //: %1: the move message as received from the partner, normally four digits
+           QT_TRANSLATE_NOOP("Network", "Move message '%1' names a square off the board"));
   if (NetworkGame != 1 || MyTurn == 1 || HomeCornerLoser != 0)
-    throw EMoveRefused(Quoted(message) + " came while no move of the partner was awaited");
+    Refuse(message,
+           //: %1: the move message as received from the partner, normally four digits
+           QT_TRANSLATE_NOOP("Network", "Move message '%1' came while no move of the partner was awaited"));
 
   const TMove local{Byte(9 - sent.FromColumn), Byte(9 - sent.FromRow), Byte(9 - sent.ToColumn),
                     Byte(9 - sent.ToRow)};
   if (MySide != 1 || Board[local.FromColumn][local.FromRow] != -MySide)
-    throw EMoveRefused(Quoted(message) + " does not move a piece of the partner");
+    Refuse(message,
+           //: %1: the move message as received from the partner, normally four digits
+           QT_TRANSLATE_NOOP("Network", "Move message '%1' does not move a piece of the partner"));
   if (Board[local.ToColumn][local.ToRow] != 0)
-    throw EMoveRefused(Quoted(message) + " moves onto an occupied square");
+    Refuse(message,
+           //: %1: the move message as received from the partner, normally four digits
+           QT_TRANSLATE_NOOP("Network", "Move message '%1' moves onto an occupied square"));
 
   // The legality test works for the side counted as 1 in its own view: that
   // is the partner on the mirrored Board, in the message's own coordinates.
   FlipBoard();
   const bool legal = IsLegalMove(sent.FromColumn, sent.FromRow, sent.ToColumn, sent.ToRow);
   FlipBoard();
-  if (!legal) throw EMoveRefused(Quoted(message) + " is not a legal move");
+  if (!legal)
+    Refuse(message,
+           //: %1: the move message as received from the partner, normally four digits
+           QT_TRANSLATE_NOOP("Network", "Move message '%1' is not a legal move"));
   return local;
 }
 

@@ -1,9 +1,12 @@
 #include "AbstractSocket.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 void TAbstractSocket::CheckInactive() const {
-  if (m_active) throw ESocketError("Can't change value while socket is active");
+  if (m_active)
+    throw ESocketError(
+        QCoreApplication::translate("Errors", "Can't change value while socket is active").toStdString());
 }
 
 void TAbstractSocket::SetPort(int port) {

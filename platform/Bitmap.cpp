@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -28,11 +29,13 @@ TBitmap::TBitmap() : canvas_(image_, image2x_) {}
 
 void TBitmap::LoadFromFile(const QString& fileName) {
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(("Cannot open file " + fileName).toStdString());
+  if (!file.open(QIODevice::ReadOnly))
+    throw EFOpenError(QCoreApplication::translate("Errors", "Cannot open file %1").arg(fileName).toStdString());
   QImageReader reader(&file, "BMP");
   reader.setAutoDetectImageFormat(false);
   QImage loaded;
-  if (!reader.read(&loaded)) throw EInvalidGraphic("Bitmap image is not valid");
+  if (!reader.read(&loaded))
+    throw EInvalidGraphic(QCoreApplication::translate("Errors", "Bitmap image is not valid").toStdString());
   image_ = loaded.convertToFormat(QImage::Format_RGB32);
   // A 2x file of any other size belongs to some other picture.
   const QImage at2x = ReadBmp(NameAt2x(fileName));

@@ -1,5 +1,6 @@
 #include "ClientSocket.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 TClientSocket::TClientSocket(QObject* parent) : TAbstractSocket(parent) { FreshSocket(); }
@@ -24,7 +25,8 @@ void TClientSocket::Activate() {
   TCustomWinSocket* socket = m_socket;
   try {
     Fire(OnLookup, socket);
-    if (m_host.isEmpty()) throw ESocketError("No address specified");
+    if (m_host.isEmpty())
+      throw ESocketError(QCoreApplication::translate("Errors", "No address specified").toStdString());
     // Qt resolves the name and connects without blocking; hostFound starts
     // the connecting event.
     socket->Connect(m_host, CheckedPort("connect"));

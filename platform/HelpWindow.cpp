@@ -47,14 +47,18 @@ void BringToFront(QWidget& window) {
 THelpWindow::THelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), contents_(new QListWidget), browser_(new QTextBrowser) {
   const QString title = ApplicationTitle();
-  setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title + QStringLiteral(" Help"));
+  if (title.isEmpty())
+    setWindowTitle(tr("Help"));
+  else
+    //: The help window's title; %1: the program's name, Vantrel
+    setWindowTitle(tr("%1 Help").arg(title));
   resize(720, 520);
 
   browser_->setDocument(new THelpDocument(browser_));
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
-  contents_->setAccessibleName(QStringLiteral("Contents"));
-  contents_->setAccessibleDescription(QStringLiteral("Help topics; the chosen one shows beside the list"));
+  contents_->setAccessibleName(tr("Contents"));
+  contents_->setAccessibleDescription(tr("Help topics; the chosen one shows beside the list"));
 
   auto* splitter = new QSplitter(this);
   splitter->addWidget(contents_);

@@ -1,5 +1,6 @@
 #include "ServerSocket.h"
 
+#include <QCoreApplication>
 #include <QHostInfo>
 #include <QNetworkProxy>
 #include <QTcpServer>
@@ -37,7 +38,8 @@ TServerSocket::TServerSocket(QObject* parent) : TAbstractSocket(parent), m_serve
 
 TCustomWinSocket* TServerSocket::Connections(int index) const {
   if (index < 0 || index >= m_connections.size())
-    throw EPlatformError(QStringLiteral("List index out of bounds (%1)").arg(index).toStdString());
+    throw EPlatformError(
+        QCoreApplication::translate("Errors", "List index out of bounds (%1)").arg(index).toStdString());
   return m_connections[index];
 }
 

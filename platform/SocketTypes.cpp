@@ -2,6 +2,7 @@
 
 #include <netdb.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -35,13 +36,13 @@ QString SocketErrorText(int code) {
 }
 
 ESocketError WinSocketError(int code, const char* api) {
-  return ESocketError(QStringLiteral("Windows socket error: %1 (%2), on API '%3'")
-                          .arg(SocketErrorText(code))
-                          .arg(code)
-                          .arg(QLatin1String(api))
+  //: %1: the system's description of the error, %2: its number, %3: the failed call (connect, send ...)
+  return ESocketError(QCoreApplication::translate("Errors", "Windows socket error: %1 (%2), on API '%3'")
+                          .arg(SocketErrorText(code), QString::number(code), QLatin1String(api))
                           .toStdString());
 }
 
 ESocketError AsyncSocketError(int code) {
-  return ESocketError(QStringLiteral("Asynchronous socket error %1").arg(code).toStdString());
+  //: %1: the error's number
+  return ESocketError(QCoreApplication::translate("Errors", "Asynchronous socket error %1").arg(code).toStdString());
 }

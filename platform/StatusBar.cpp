@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "Errors.h"
@@ -10,11 +11,19 @@ constexpr int BarHeight = 19;
 
 // Heard without the picture of the bar, a bare "4  3" or "Listen...." says
 // little: each panel's name leads with what the panel is for.
-const char* const PanelRoles[] = {"Message", "Square", "Rating"};
+const char* const PanelRoles[] = {
+    //: Screen-reader name of the status panel with the game's messages
+    QT_TRANSLATE_NOOP("StatusBar", "Message"),
+    //: Screen-reader name of the status panel with the square under the mouse
+    QT_TRANSLATE_NOOP("StatusBar", "Square"),
+    //: Screen-reader name of the status panel with the player's rating
+    QT_TRANSLATE_NOOP("StatusBar", "Rating"),
+};
 
 QString SpokenPanel(int index, const QString& text) {
-  const QString role = QString::fromLatin1(PanelRoles[index]);
-  return text.isEmpty() ? role : role + QStringLiteral(": ") + text;
+  const QString role = QCoreApplication::translate("StatusBar", PanelRoles[index]);
+  //: A status panel as a screen reader says it; %1: the panel's name (Message, Square, Rating), %2: its text
+  return text.isEmpty() ? role : QCoreApplication::translate("StatusBar", "%1: %2").arg(role, text);
 }
 }  // namespace
 
@@ -34,7 +43,8 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
 
 QLabel* TStatusBar::Panel(int index) const {
   if (index < 0 || index >= PanelCount)
-    throw EPlatformError("List index out of bounds (" + std::to_string(index) + ")");
+    throw EPlatformError(
+        QCoreApplication::translate("Errors", "List index out of bounds (%1)").arg(index).toStdString());
   return panels_[index];
 }
 

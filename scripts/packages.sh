@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
           fonts-liberation2
-          # the translations of the desktop entry and the metainfo
-          gettext
+          # the translations: the desktop entry's and metainfo's (gettext), the game's
+          # (Qt Linguist's lupdate and lrelease) and Qt's own dialog and button texts
+          gettext qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           # the Debian package and its checks
           debhelper dpkg-dev lintian appstream desktop-file-utils groff-base man-db
           # the game seen from outside: the accessibility bus, a screen reader and keys

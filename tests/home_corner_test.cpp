@@ -13,6 +13,7 @@
 #include "Settings.h"
 #include "support/Announcements.h"
 #include "support/BoardSetup.h"
+#include "support/FakeTranslator.h"
 #include "support/FormFixture.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -227,6 +228,30 @@ TEST(HomeCornerTexts, TheLossNamesTheMoveItCameAfter) {
        QStringLiteral("The computer left a piece in its home corner after its 112th move: you win.")},
   };
   for (const Case& c : cases) EXPECT_EQ(HomeCornerLossMessage(c.who, c.movesMade), c.text);
+}
+
+// A language with its own ordinals and plural forms gets whole sentences: the
+// English "(s)" is made only when no translation is there.
+TEST(HomeCornerTexts, ALanguageNumbersCountsAndOrdersInItsOwnWay) {
+  TFakeTranslator german;
+  for (const char* ordinal : {"%1st", "%1nd", "%1rd", "%1th"}) german.Add("Outcome", ordinal, QStringLiteral("%1."));
+  german.Add("Outcome", "You left a piece in your home corner after your %1 move: you lose.",
+             QStringLiteral("Nach deinem %1 Zug stand noch ein Stein in deiner Ecke: verloren."));
+  german.AddPlural("Outcome", "%n piece(s) still at home",
+                   [](int n) { return n == 1 ? QStringLiteral("%n Stein zu Hause") : QStringLiteral("%n Steine zu Hause"); });
+  german.AddPlural("Outcome", "%n move(s) left",
+                   [](int n) { return n == 1 ? QStringLiteral("noch %n Zug") : QStringLiteral("noch %n Züge"); });
+  german.Add("Outcome", "%1: %2", QStringLiteral("%2, %1"));
+
+  EXPECT_EQ(HomeCornerLossMessage(TRuleBreaker::Player, 41),
+            QStringLiteral("Nach deinem 41. Zug stand noch ein Stein in deiner Ecke: verloren."));
+  EXPECT_EQ(HomeCornerLossMessage(TRuleBreaker::Player, 112),
+            QStringLiteral("Nach deinem 112. Zug stand noch ein Stein in deiner Ecke: verloren."));
+  EXPECT_EQ(HomeCornerWarning(1, 39), QStringLiteral("noch 1 Zug, 1 Stein zu Hause"));
+  EXPECT_EQ(HomeCornerWarning(2, 35), QStringLiteral("noch 5 Züge, 2 Steine zu Hause"));
+  // Untranslated texts stay English, also beside translated ones.
+  EXPECT_EQ(HomeCornerLossMessage(TRuleBreaker::Computer, 42),
+            QStringLiteral("The computer left a piece in its home corner after its 42. move: you win."));
 }
 
 TEST_F(HomeCorner, TheStripCountsMovesAndWarnsOncePerMove) {

@@ -14,6 +14,7 @@
 #include "LastMoves.h"
 #include "Rendering.h"
 #include "support/BoardSetup.h"
+#include "support/FakeTranslator.h"
 #include "support/FormFixture.h"
 
 namespace {
@@ -435,6 +436,32 @@ TEST_F(ScreenReader, SquareNamesFollowTheGame) {
       {{4, 3}, "4 3, empty"}, {{4, 4}, "4 4, white piece"}, {{5, 7}, "5 7, empty"}, {{5, 5}, "5 5, black piece"}};
   for (const auto& [square, name] : expected) EXPECT_EQ(CellName(square), name);
   EXPECT_EQ(Cells()->selectedCellCount(), 0);
+}
+
+// Cell names and the keyboard's answers are whole patterns: a language
+// puts the square, its content and the moves where its own grammar wants them.
+TEST_F(ScreenReader, ALanguageOrdersTheWordsOfSquaresAndMoves) {
+  TFakeTranslator german;
+  german.Add("SquareWords", "%1, %2", QStringLiteral("Feld %1: %2"));
+  german.Add("SquareWords", "white piece", QStringLiteral("weißer Stein"));
+  german.Add("SquareWords", "%1, selected", QStringLiteral("%1, aufgenommen"));
+  german.Add("SquareWords", "%1 to %2", QStringLiteral("von %1 nach %2"));
+  german.Add("SquareWords", "Move: %1 to %2", QStringLiteral("Zug nach %2 von %1"));
+  german.Add("SquareWords", "You: %1. Computer: %2.", QStringLiteral("Computer: %2. Du: %1."));
+  german.Add("SquareWords", "no move yet", QStringLiteral("noch kein Zug"));
+  Form().Compom1->Click();
+  KeyClick({4, 3});
+  EXPECT_EQ(CellName({4, 3}), QStringLiteral("Feld 4 3: weißer Stein, aufgenommen"));
+  EXPECT_EQ(CellName({4, 4}), QStringLiteral("Feld 4 4: empty"));
+  Press(Qt::Key_Escape);
+  Type("43");
+  EXPECT_EQ(Note(), QStringLiteral("Zug nach _ _ von 4 3"));
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_L);
+  EXPECT_EQ(Note(), QStringLiteral("Computer: noch kein Zug. Du: noch kein Zug."));
+  Type("4344");
+  Press(Qt::Key_L);
+  EXPECT_EQ(Note(), QStringLiteral("Computer: von 5 7 nach 5 5. Du: von 4 3 nach 4 4."));
 }
 
 TEST_F(ScreenReader, TheFocusFollowsTheCursor) {

@@ -29,6 +29,7 @@
 #include "Screen.h"
 #include "Settings.h"
 #include "StatusBar.h"
+#include "support/FakeTranslator.h"
 
 // Readable failures for geometry checks.
 static void PrintTo(const QRect& r, std::ostream* out) {
@@ -353,6 +354,35 @@ TEST(GuardTest, RunGuardedShowsTheErrorUnderTheApplicationTitle) {
   EXPECT_EQ(box.title, "Vantrel");
   EXPECT_EQ(box.text, "Cannot open file Chessb.bmp.");
   EXPECT_EQ(box.icon, QMessageBox::Critical);
+}
+
+// An error raised where there is no Qt carries its pattern: the English text
+// is filled in at once, the player's language when the box shows it, and in
+// either a part that itself reads like a placeholder stays as it came.
+TEST(GuardTest, AnErrorWithAPatternIsShownInThePlayersLanguage) {
+  const EConvertError error("Errors", "'%1' is not %2 here", {"%2", "a digit"});
+  EXPECT_STREQ(error.what(), "'%2' is not a digit here");
+  EXPECT_EQ(ErrorText(error), QStringLiteral("'%2' is not a digit here"));
+  EXPECT_EQ(ErrorText(EFOpenError("Cannot open file x.bmp")), QStringLiteral("Cannot open file x.bmp"));
+
+  TFakeTranslator german;
+  german.Add("Errors", "'%1' is not %2 here", QStringLiteral("Hier kein %2: '%1'"));
+  EXPECT_EQ(ErrorText(error), QStringLiteral("Hier kein a digit: '%2'"));
+  SetApplicationTitle("Vantrel");
+  ModalCatcher box;
+  RunGuarded([&] { throw error; });
+  EXPECT_EQ(box.text, QStringLiteral("Hier kein a digit: '%2'."));
+}
+
+TEST(StatusBarTest, APanelsSpokenNameFollowsTheLanguagesOrder) {
+  TStatusBar bar;
+  bar.SetPanelText(2, QStringLiteral("Your Rating is= 7"));
+  EXPECT_EQ(bar.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->accessibleName(), QStringLiteral("Rating: Your Rating is= 7"));
+  TFakeTranslator reversed;
+  reversed.Add("StatusBar", "Rating", QStringLiteral("Wertung"));
+  reversed.Add("StatusBar", "%1: %2", QStringLiteral("%2 (%1)"));
+  bar.SetPanelText(2, QStringLiteral("7"));
+  EXPECT_EQ(bar.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->accessibleName(), QStringLiteral("7 (Wertung)"));
 }
 
 // ---------------------------------------------------------------- paint box

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <array>
 
@@ -94,9 +95,11 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QString text(QAccessible::Text t) const override {
     const QString own = QAccessibleWidget::text(t);
     if (!own.isEmpty()) return own;
-    if (t == QAccessible::Name) return QStringLiteral("Board");
+    //: Screen-reader name of the game board
+    if (t == QAccessible::Name) return QCoreApplication::translate("SquareWords", "Board");
     if (t == QAccessible::Description)
-      return QStringLiteral("8 by 8 squares: columns 1 to 8 from the left, rows 1 to 8 from the bottom");
+      return QCoreApplication::translate("SquareWords",
+                                         "8 by 8 squares: columns 1 to 8 from the left, rows 1 to 8 from the bottom");
     return own;
   }
 

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "Language.h"
 #include "Settings.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
   // slides, unless a test switches them on.
   SetSettingOn(SettingKey::ShowLastMove, false);
   SetSettingOn(SettingKey::AnimateMoves, false);
+  // Suites read the game in English whatever the machine's language, as a
+  // player with an English desktop does (plural forms included).
+  InstallTranslations(QStringLiteral("en"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
