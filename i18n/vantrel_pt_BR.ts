@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>The computer cannot move. Your move....</source>
-        <translation>Computador passa. Sua vez...</translation>
+        <translation>Computador passa. Sua vez</translation>
     </message>
     <message>
         <source>Your move....</source>
