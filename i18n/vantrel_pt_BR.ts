@@ -991,7 +991,7 @@
     </message>
     <message>
         <source> design for  Windows 95/98</source>
-        <translation> feito para  Windows 95/98</translation>
+        <translation> feito para Windows 95/98</translation>
     </message>
     <message>
         <source>mail to Ivo</source>
@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Hint: you have no move</source>
-        <translation>Dica: você não tem jogada</translation>
+        <translation>Dica: nenhuma jogada possível</translation>
     </message>
     <message>
         <source>Hint: %1</source>
