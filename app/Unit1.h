@@ -124,6 +124,9 @@ class TForm1 : public QMainWindow {
   void ServerSocket1ClientError(QObject* Sender, TCustomWinSocket* Socket, TErrorEvent ErrorEvent,
                                 int& ErrorCode);
 
+  // The note beside the board, a square's two numbers kept on one line.
+  void ShowNote(const QString& text);
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -131,7 +134,6 @@ class TForm1 : public QMainWindow {
  private:
   void HelpKeyPressed();  // F1: the help topic of context 1
   void LeaveKeyboardPlay();  // a click on the board: the keyboard's marks go
-  void ShowNote(const QString& text);
   void Say(const QString& text);  // shown beside the board and announced
   void PlayKeySquare(TSquare square);  // a click by key, its outcome told
   void CancelKeyboardMove();           // Escape

@@ -28,13 +28,6 @@ QString Ordinal(int n) {
   return QCoreApplication::translate("Outcome", "%1th").arg(n);
 }
 
-// A counted text with "(s)" in its source: without a translation (the
-// English plural forms missing) the plural is made the English way here, so
-// English reads right with or without them.
-QString Counted(QString counted, int count) {
-  counted.replace(QLatin1String("(s)"), count == 1 ? QString() : QStringLiteral("s"));
-  return counted;
-}
 }  // namespace
 
 void ReportOutcome(TStatusBar& statusBar, Byte outcome) {
@@ -97,12 +90,14 @@ QString MoveCountText(int movesMade) {
 QString HomeCornerWarning(int piecesAtHome, int movesMade) {
   if (piecesAtHome <= 0 || movesMade < FirstWarnedMove || movesMade >= HomeCornerMoveLimit) return {};
   const int movesLeft = HomeCornerMoveLimit - movesMade;
+  // The English plural forms come from the English translation, which the
+  // game always installs.
   const QString pieces =
       //: Part of the home-corner warning, as in "2 pieces still at home: 5 moves left"
-      Counted(QCoreApplication::translate("Outcome", "%n piece(s) still at home", nullptr, piecesAtHome), piecesAtHome);
+      QCoreApplication::translate("Outcome", "%n piece(s) still at home", nullptr, piecesAtHome);
   const QString moves =
       //: Part of the home-corner warning, as in "2 pieces still at home: 5 moves left"
-      Counted(QCoreApplication::translate("Outcome", "%n move(s) left", nullptr, movesLeft), movesLeft);
+      QCoreApplication::translate("Outcome", "%n move(s) left", nullptr, movesLeft);
   //: The home-corner warning; %1: "2 pieces still at home", %2: "5 moves left"
   return QCoreApplication::translate("Outcome", "%1: %2").arg(pieces, moves);
 }

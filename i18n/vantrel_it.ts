@@ -37,6 +37,10 @@
         <extracomment>%1: the error&apos;s number</extracomment>
         <translation>Errore asincrono del socket %1</translation>
     </message>
+    <message>
+        <source>Help file %1 is not valid</source>
+        <translation>Il file della guida %1 non è valido</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

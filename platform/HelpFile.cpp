@@ -1,5 +1,6 @@
 #include "HelpFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -63,10 +64,12 @@ std::optional<THelpFile> ParseHelpText(const QString& text) {
 
 THelpFile LoadHelpFile(const QString& fileName) {
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(("Cannot open file " + fileName).toStdString());
+  if (!file.open(QIODevice::ReadOnly))
+    throw EFOpenError(QCoreApplication::translate("Errors", "Cannot open file %1").arg(fileName).toStdString());
   const QByteArray data = file.read(MaxHelpFileSize + 1);
   std::optional<THelpFile> help;
   if (data.size() <= MaxHelpFileSize) help = ParseHelpText(QString::fromUtf8(data));
-  if (!help) throw EPlatformError(("Help file " + fileName + " is not valid").toStdString());
+  if (!help)
+    throw EPlatformError(QCoreApplication::translate("Errors", "Help file %1 is not valid").arg(fileName).toStdString());
   return TranslatedHelp(std::move(*help));
 }

@@ -18,6 +18,7 @@
 #include "support/TsFile.h"
 
 namespace {
+// English first.
 const char* const Languages[] = {"en", "de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru", "uk"};
 
 TTsFile LoadTs(const QString& language) {
@@ -171,11 +172,20 @@ TEST_P(InLanguage, MenusSpeakTheLanguageWithOneKeyPerItem) {
 
 TEST_P(InLanguage, AGameSpeaksTheLanguage) {
   Form().Compom1->Click();
-  EXPECT_EQ(CellName(4, 3).toStdString(), SquareName({4, 3}).toStdString());
-
+  // A cell's name is built of the language's own patterns.
+  const auto cell = [&](const char* square, const char* occupant) {
+    return T("SquareWords", "%1, %2").arg(QString::fromLatin1(square), T("SquareWords", occupant)).toStdString();
+  };
+  EXPECT_EQ(CellName(4, 3).toStdString(), cell("4 3", "white piece"));
+  EXPECT_EQ(CellName(5, 6).toStdString(), cell("5 6", "black piece"));
+  EXPECT_EQ(CellName(4, 4).toStdString(), cell("4 4", "empty"));
   ClickSquare(4, 3);
+  EXPECT_EQ(CellName(4, 3).toStdString(),
+            T("SquareWords", "%1, selected").arg(QString::fromStdString(cell("4 3", "white piece"))).toStdString());
+
   ClickSquare(4, 4);
   EXPECT_EQ(Panel(0).toStdString(), T("TForm1", "Your move....").toStdString());
+  EXPECT_EQ(CellName(4, 4).toStdString(), cell("4 4", "white piece"));
   QString rating = T("TForm1", "Your Rating is= %1");
   rating = QRegularExpression::escape(rating).replace(QLatin1String("%1"), QLatin1String("-?[0-9]+"));
   EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + rating + QLatin1Char('$')).match(Panel(2)).hasMatch())
@@ -255,10 +265,11 @@ const TPlaced PanelTexts[] = {
     {"Network", "Youre move, make it !", nullptr},
 };
 
-// The English of the code is the specified look and stays as it is, even
+// The English of the code is the game's own look and stays as it is, even
 // where it runs past its panel; every translation must fit.
-TEST_P(InLanguage, EveryStatusTextFitsItsPanel) {
-  if (English()) GTEST_SKIP() << "English is shown as written";
+class InTranslation : public InLanguage {};
+
+TEST_P(InTranslation, EveryStatusTextFitsItsPanel) {
   for (const TPlaced& placed : PanelTexts) {
     QString text = T(placed.context, placed.source);
     if (placed.argument) text = text.arg(QString::fromUtf8(placed.argument));
@@ -282,6 +293,54 @@ TEST_P(InLanguage, TheMoveCountAndWarningFitTheStrip) {
     }
 }
 
+struct TNote {
+  const char* context;
+  const char* source;
+  std::vector<const char*> arguments;  // the longest the game puts there
+};
+
+// What the keyboard says beside the board.
+const TNote Notes[] = {
+    {"MoveChecks", "The computer is thinking: wait for its move", {}},
+    {"MoveChecks", "The game is over", {}},
+    {"MoveChecks", "Not your turn: waiting for your partner's move", {}},
+    {"MoveChecks", "No game yet: choose Play with Computer in the Game menu", {}},
+    {"MoveChecks", "%1 is empty", {"4 3"}},
+    {"MoveChecks", "%1 is empty: pick up one of your pieces", {"4 3"}},
+    {"MoveChecks", "%1 is empty: no piece of yours", {"4 3"}},
+    {"MoveChecks", "%1 holds a black piece", {"4 3"}},
+    {"MoveChecks", "%1 holds a black piece: pick up one of your pieces", {"4 3"}},
+    {"MoveChecks", "%1 holds a black piece: no piece of yours", {"4 3"}},
+    {"MoveChecks", "%1 is picked up: put it down first", {"4 3"}},
+    {"MoveChecks", "%1 cannot reach %2", {"4 3", "8 8"}},
+    {"MoveChecks", "Not a square of the board", {}},
+    {"MoveChecks", "%1: columns and rows go from 1 to 8", {"4 9 to 0 5"}},
+    {"MoveChecks", "%1 holds a piece of yours", {"4 3"}},
+    {"SquareWords", "Move: %1 to %2", {"4 3", "_ _"}},
+    {"SquareWords", "Typed move cancelled", {}},
+    {"SquareWords", "You: %1. Computer: %2.", {"4 3 to 4 4", "5 7 to 5 5"}},
+    {"SquareWords", "You: %1. Partner: %2.", {"4 3 to 4 4", "5 7 to 5 5"}},
+    {"SquareWords", "No pieces on the board", {}},
+    {"SquareWords", "White: %1. Black: %2.",
+     {"1 1, 2 1, 3 1, 4 1, 1 2, 2 2, 3 2, 4 2, 1 3, 2 3, 3 3, 4 3",
+      "5 6, 6 6, 7 6, 8 6, 5 7, 6 7, 7 7, 8 7, 5 8, 6 8, 7 8, 8 8"}},
+    {"SquareWords", "The status bar is empty", {}},
+    {"TForm1", "Hint: %1", {"4 3 to 4 5"}},
+    {"TForm1", "Hint: you have no move", {}},
+    {"TForm1", "Undone: %1", {"4 3 to 4 4 and 5 7 to 5 5"}},
+    {"TForm1", "Redone: %1", {"4 3 to 4 4 and 5 7 to 5 5"}},
+};
+
+TEST_P(InLanguage, EveryNoteFitsBesideTheBoard) {
+  for (const TNote& note : Notes) {
+    QString text = T(note.context, note.source);
+    for (const char* argument : note.arguments) text = text.arg(QString::fromUtf8(argument));
+    Form().ShowNote(text);
+    EXPECT_TRUE(Fits(*Form().NoteLabel1, Form().NoteLabel1->text()))
+        << language_.toStdString() << ": \"" << text.toStdString() << "\" for \"" << note.source << '"';
+  }
+}
+
 TEST_P(InLanguage, TheAboutBoxShowsEveryTextWhole) {
   const QList<QLabel*> labels = About().findChildren<QLabel*>();
   int checked = 0;
@@ -295,6 +354,8 @@ TEST_P(InLanguage, TheAboutBoxShowsEveryTextWhole) {
   EXPECT_GE(checked, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(Languages),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+const auto LanguageName = [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); };
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(Languages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, InTranslation, ::testing::ValuesIn(std::begin(Languages) + 1, std::end(Languages)),
+                         LanguageName);
 }  // namespace

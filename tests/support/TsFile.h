@@ -54,11 +54,13 @@ class TTsFile {
     return ts;
   }
 
-  // The translation of a text that is not counted; the source itself when the
-  // file has no such message (English: only the plural forms are there).
+  // What the game shows for a text that is not counted: its translation, or,
+  // as lrelease leaves it, the source itself when the file has no finished
+  // translation of it (English has only the plural forms).
   QString Text(const QString& context, const QString& source) const {
     for (const TTsMessage& m : messages)
-      if (m.context == context && m.source == source && !m.numerus) return m.forms.value(0);
+      if (m.context == context && m.source == source && !m.numerus && m.finished && !m.forms.value(0).isEmpty())
+        return m.forms.value(0);
     return source;
   }
 
