@@ -5,41 +5,41 @@
     <name>Errors</name>
     <message>
         <source>Can&apos;t change value while socket is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert kann nicht geändert werden, solange der Socket aktiv ist</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
     </message>
     <message>
         <source>No address specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Adresse angegeben</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
         <source>Windows socket error: %1 (%2), on API &apos;%3&apos;</source>
         <extracomment>%1: the system&apos;s description of the error, %2: its number, %3: the failed call (connect, send ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Socket-Fehler: %1 (%2), bei API „%3“</translation>
     </message>
     <message>
         <source>Asynchronous socket error %1</source>
         <extracomment>%1: the error&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asynchroner Socket-Fehler %1</translation>
     </message>
     <message>
         <source>Help file %1 is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 ist ungültig</translation>
     </message>
 </context>
 <context>
@@ -137,7 +137,7 @@
     <message>
         <source>&lt;li&gt;If your opponent has filled its corner and your next move fills yours too, the game is drawn: &lt;i&gt;The Game ends in Draw...&lt;/i&gt;&lt;/li&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation>&lt;li&gt;Hat Ihr Gegner seine Ecke gefüllt und füllt Ihr nächster Zug auch Ihre, endet die Partie unentschieden: &lt;i&gt;Die Partie endet unentschieden …&lt;/i&gt;&lt;/li&gt;</translation>
+        <translation>&lt;li&gt;Hat Ihr Gegner seine Ecke gefüllt und füllt Ihr nächster Zug auch Ihre, endet die Partie unentschieden: &lt;i&gt;Partie unentschieden …&lt;/i&gt;&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;So when the other side gets home first, you still have one last move to draw level.&lt;/p&gt;</source>
@@ -502,7 +502,7 @@
     <message>
         <source>Playing with the keyboard and a screen reader</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation>Mit Tastatur und Bildschirmleser spielen</translation>
+        <translation>Tastatur und Bildschirmleser</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every part of the game can be played without a mouse, and a screen reader such as Orca follows every move.&lt;/p&gt;</source>
@@ -582,7 +582,7 @@
     <message>
         <source>&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;Undo and Redo, as in the &lt;b&gt;Move&lt;/b&gt; menu; each says which moves it took back or played again, such as &lt;i&gt;Undone: 4 3 to 4 4 and 5 7 to 5 5&lt;/i&gt;.&lt;/td&gt;&lt;/tr&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation>&lt;tr&gt;&lt;td&gt;Strg+Z, Strg+Umschalt+Z&lt;/td&gt;&lt;td&gt;Rückgängig und Wiederholen, wie im Menü &lt;b&gt;Zug&lt;/b&gt;; beide sagen, welche Züge sie zurückgenommen oder erneut gespielt haben, etwa &lt;i&gt;Zurückgenommen: 4 3 nach 4 4 und 5 7 nach 5 5&lt;/i&gt;.&lt;/td&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;tr&gt;&lt;td&gt;Strg+Z, Strg+Umschalt+Z&lt;/td&gt;&lt;td&gt;Rückgängig und Wiederholen, wie im Menü &lt;b&gt;Zug&lt;/b&gt;; beide sagen, welche Züge sie zurückgenommen oder erneut gespielt haben, etwa &lt;i&gt;Zurück: 4 3 nach 4 4 und 5 7 nach 5 5&lt;/i&gt;.&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;What the keys tell you appears to the right of the board and is spoken by a screen reader. A typed move that cannot be made changes nothing on the board; the message says why, for example &lt;i&gt;4 3 cannot reach 4 6&lt;/i&gt;, &lt;i&gt;The computer is thinking: wait for its move&lt;/i&gt; or &lt;i&gt;Not your turn: waiting for your partner&apos;s move&lt;/i&gt;. A click on the board hides the keyboard cursor again.&lt;/p&gt;</source>
@@ -609,159 +609,159 @@
     <name>MoveChecks</name>
     <message>
         <source>The computer is thinking: wait for its move</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer überlegt: Warten Sie auf seinen Zug</translation>
     </message>
     <message>
         <source>The game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Partie ist vorbei</translation>
     </message>
     <message>
         <source>Not your turn: waiting for your partner&apos;s move</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht Ihr Zug: Ihr Mitspieler ist am Zug</translation>
     </message>
     <message>
         <source>No game yet: choose Play with Computer in the Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Partie: Wählen Sie im Menü Spiel „Gegen den Computer spielen“</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer</translation>
     </message>
     <message>
         <source>%1 is empty: pick up one of your pieces</source>
         <extracomment>A click on a square with nothing to pick up; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer: Nehmen Sie einen Ihrer Steine auf</translation>
     </message>
     <message>
         <source>%1 is empty: no piece of yours</source>
         <extracomment>A typed move from a square without a piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer: kein Stein von Ihnen</translation>
     </message>
     <message>
         <source>%1 holds a black piece</source>
         <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 steht ein schwarzer Stein</translation>
     </message>
     <message>
         <source>%1 holds a black piece: pick up one of your pieces</source>
         <extracomment>A click on the opponent&apos;s piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 steht ein schwarzer Stein: Nehmen Sie einen Ihrer Steine auf</translation>
     </message>
     <message>
         <source>%1 holds a black piece: no piece of yours</source>
         <extracomment>A typed move from the opponent&apos;s piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 steht ein schwarzer Stein: kein Stein von Ihnen</translation>
     </message>
     <message>
         <source>%1 is picked up: put it down first</source>
         <extracomment>Another piece is picked up already; %1: its square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie halten schon %1: Setzen Sie ihn erst ab</translation>
     </message>
     <message>
         <source>%1 cannot reach %2</source>
         <extracomment>%1: the square of the piece, %2: the square it cannot move to, each as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann %2 nicht erreichen</translation>
     </message>
     <message>
         <source>Not a square of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Feld des Bretts</translation>
     </message>
     <message>
         <source>%1: columns and rows go from 1 to 8</source>
         <extracomment>A typed move off the board; %1: the move, e.g. &quot;9 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Spalten und Reihen gehen von 1 bis 8</translation>
     </message>
     <message>
         <source>%1 holds a piece of yours</source>
         <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 steht ein Stein von Ihnen</translation>
     </message>
 </context>
 <context>
     <name>Network</name>
     <message>
         <source>Connecting....</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden …</translation>
     </message>
     <message>
         <source>Connected!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden!</translation>
     </message>
     <message>
         <source>Disconnect</source>
         <extracomment>Status panel: the connection to the server has ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung getrennt</translation>
     </message>
     <message>
         <source>Listen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Mitspieler …</translation>
     </message>
     <message>
         <source>We Have a Partner !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitspieler gefunden!</translation>
     </message>
     <message>
         <source>We lost Connection!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung verloren!</translation>
     </message>
     <message>
         <source>the server socket should write information to a client socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket-Schreibfehler</translation>
     </message>
     <message>
         <source> failure in terminating the socket connection </source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Получили данные</source>
         <extracomment>Shown for a moment while the partner&apos;s move is drawn; the original reads &quot;Data received&quot; in Russian</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daten empfangen</translation>
     </message>
     <message>
         <source>Partner: %1</source>
         <extracomment>Said when the partner&apos;s move arrives; %1: the move, as in &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitspieler: %1</translation>
     </message>
     <message>
         <source>Youre move, make it!</source>
         <extracomment>Status panel: the partner has moved and it is the player&apos;s turn</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Zug – los geht’s!</translation>
     </message>
     <message>
         <source>Youre move, make it !</source>
         <extracomment>Status panel: the partner has moved and it is the player&apos;s turn (as &quot;Youre move, make it!&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Zug – los geht’s!</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: the character of a move message from the network that should have been a digit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; names a square off the board</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugnachricht „%1“ nennt ein Feld außerhalb des Bretts</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; came while no move of the partner was awaited</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugnachricht „%1“ kam, als kein Zug des Mitspielers erwartet wurde</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; does not move a piece of the partner</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugnachricht „%1“ zieht keinen Stein des Mitspielers</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; moves onto an occupied square</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugnachricht „%1“ zieht auf ein besetztes Feld</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; is not a legal move</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugnachricht „%1“ ist kein erlaubter Zug</translation>
     </message>
 </context>
 <context>
@@ -769,92 +769,92 @@
     <message>
         <source>%1st</source>
         <extracomment>ordinal number, as in &apos;after your 41st move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1nd</source>
         <extracomment>ordinal number, as in &apos;after your 42nd move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1rd</source>
         <extracomment>ordinal number, as in &apos;after your 43rd move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1th</source>
         <extracomment>ordinal number, as in &apos;after your 40th move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Congratulation,  You are Winner!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch, Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>You are Winner Today !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>Unfortunately,   You are Loser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider haben Sie verloren …</translation>
     </message>
     <message>
         <source>You are Loser  Today...</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute leider verloren …</translation>
     </message>
     <message>
         <source>The Game ends in Draw...</source>
         <extracomment>The box at a drawn game&apos;s end; the same text then stays in the status panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie unentschieden …</translation>
     </message>
     <message>
         <source>You left a piece in your home corner after your %1 move: you lose.</source>
         <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nach Ihrem %1 Zug noch einen Stein in Ihrer Heimecke: Sie verlieren.</translation>
     </message>
     <message>
         <source>The computer left a piece in its home corner after its %1 move: you win.</source>
         <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer hat nach seinem %1 Zug noch einen Stein in seiner Heimecke: Sie gewinnen.</translation>
     </message>
     <message>
         <source>Your partner left a piece in their home corner after their %1 move: you win.</source>
         <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Mitspieler hat nach seinem %1 Zug noch einen Stein in seiner Heimecke: Sie gewinnen.</translation>
     </message>
     <message>
         <source>Home corner rule: you lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimecken-Regel: verloren</translation>
     </message>
     <message>
         <source>Home corner rule: you win</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimecken-Regel: gewonnen</translation>
     </message>
     <message>
         <source>Your moves: %1</source>
         <extracomment>The strip beside the board while the home-corner rule is on; %1: the number of moves made so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Züge: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) still at home</source>
         <extracomment>Part of the home-corner warning, as in &quot;2 pieces still at home: 5 moves left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stein noch zu Hause</numerusform>
+            <numerusform>%n Steine noch zu Hause</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n move(s) left</source>
         <extracomment>Part of the home-corner warning, as in &quot;2 pieces still at home: 5 moves left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zug übrig</numerusform>
+            <numerusform>%n Züge übrig</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The home-corner warning; %1: &quot;2 pieces still at home&quot;, %2: &quot;5 moves left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -862,94 +862,94 @@
     <message>
         <source>Board</source>
         <extracomment>Screen-reader name of the game board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>8 by 8 squares: columns 1 to 8 from the left, rows 1 to 8 from the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>8 mal 8 Felder: Spalten 1 bis 8 von links, Reihen 1 bis 8 von unten</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>P key: a side that has no piece on the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A move; %1: the square it starts from, %2: the square it goes to, each as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2</translation>
     </message>
     <message>
         <source>white piece</source>
         <extracomment>A square&apos;s content, as in &quot;4 3, white piece&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weißer Stein</translation>
     </message>
     <message>
         <source>black piece</source>
         <extracomment>A square&apos;s content, as in &quot;5 5, black piece&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schwarzer Stein</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A square&apos;s content, as in &quot;4 4, empty&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A square&apos;s screen-reader name; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;, %2: its content (&quot;white piece&quot;, &quot;empty&quot; ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, selected</source>
         <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, white piece&quot;; the piece is picked up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ausgewählt</translation>
     </message>
     <message>
         <source>%1, last move</source>
         <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, white piece&quot;; the square is marked as part of the last move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, letzter Zug</translation>
     </message>
     <message>
         <source>%1, hint</source>
         <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, empty&quot;; the square is marked as part of a hint</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Tipp</translation>
     </message>
     <message>
         <source>Move: %1 to %2</source>
         <extracomment>A move being typed with the digit keys; %1: the from-square, %2: the to-square, each &quot;column row&quot;, a missing digit as &quot;_&quot;, e.g. &quot;Move: 4 3 to _ _&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zug: %1 nach %2</translation>
     </message>
     <message>
         <source>Typed move cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe verworfen</translation>
     </message>
     <message>
         <source>no move yet</source>
         <extracomment>L key: a side that has not moved yet, as in &quot;You: no move yet.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch kein Zug</translation>
     </message>
     <message>
         <source>You: %1. Partner: %2.</source>
         <extracomment>L key in a network game; %1: your last move, %2: your partner&apos;s, each e.g. &quot;4 3 to 4 4&quot; or &quot;no move yet&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie: %1. Mitspieler: %2.</translation>
     </message>
     <message>
         <source>You: %1. Computer: %2.</source>
         <extracomment>L key; %1: your last move, %2: the computer&apos;s, each e.g. &quot;4 3 to 4 4&quot; or &quot;no move yet&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie: %1. Computer: %2.</translation>
     </message>
     <message>
         <source>No pieces on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Steine auf dem Brett</translation>
     </message>
     <message>
         <source>White: %1. Black: %2.</source>
         <extracomment>P key; %1: the squares of the white pieces, %2: those of the black ones, each a list like &quot;1 1, 1 2&quot; or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiß: %1. Schwarz: %2.</translation>
     </message>
     <message>
         <source>The status bar is empty</source>
         <extracomment>S key, when no status panel has a text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Statusleiste ist leer</translation>
     </message>
 </context>
 <context>
@@ -957,242 +957,242 @@
     <message>
         <source>Message</source>
         <extracomment>Screen-reader name of the status panel with the game&apos;s messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Square</source>
         <extracomment>Screen-reader name of the status panel with the square under the mouse</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Rating</source>
         <extracomment>Screen-reader name of the status panel with the player&apos;s rating</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A status panel as a screen reader says it; %1: the panel&apos;s name (Message, Square, Rating), %2: its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vantrel</translation>
     </message>
     <message>
         <source>Version      1.01 beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Version      1.01 beta</translation>
     </message>
     <message>
         <source>Pictures, rules and code by the Vantrel team</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder, Regeln und Code vom Vantrel-Team</translation>
     </message>
     <message>
         <source> design for  Windows 95/98</source>
-        <translation type="unfinished"></translation>
+        <translation> gestaltet für Windows 95/98</translation>
     </message>
     <message>
         <source>mail to Ivo</source>
         <extracomment>A link that writes a mail to the author; the label is only 60 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mail an Ivo</translation>
     </message>
     <message>
         <source>For those who is no afraid to lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle ohne Angst vorm Verlieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Vantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vantrel</translation>
     </message>
     <message>
         <source>Vantrel icon: a chequered board</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel-Symbol: ein kariertes Brett</translation>
     </message>
     <message>
         <source>Closes the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster „Über Vantrel“</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>Start as &amp;Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Server starten</translation>
     </message>
     <message>
         <source>&amp;Connect to Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Host verbinden</translation>
     </message>
     <message>
         <source>&amp;Play with Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den &amp;Computer spielen</translation>
     </message>
     <message>
         <source>&amp;level</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tufe</translation>
     </message>
     <message>
         <source>&amp;beginner </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfänger</translation>
     </message>
     <message>
         <source>&amp;advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortgeschrittener</translation>
     </message>
     <message>
         <source>&amp;professional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profi</translation>
     </message>
     <message>
         <source>&amp;master</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meister</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zug</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Show &amp;Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzten Zug zeigen</translation>
     </message>
     <message>
         <source>&amp;Animate Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge &amp;animieren</translation>
     </message>
     <message>
         <source>&amp;Home Corner Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heimecken-Regel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Rulezz of this Game</source>
         <extracomment>Help menu: opens the help with the rules of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielregeln</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Vantrel</translation>
     </message>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Server verbinden</translation>
     </message>
     <message>
         <source>Adress</source>
         <extracomment>The Connect to Host dialog: its title, then the label of the address field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Waiting please ....i am thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment, ich überlege …</translation>
     </message>
     <message>
         <source>The computer cannot move. Your move....</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer passt: Ihr Zug!</translation>
     </message>
     <message>
         <source>Your move....</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind am Zug!</translation>
     </message>
     <message>
         <source>Your Rating is= %1</source>
         <extracomment>Status panel; %1: the evaluation of the position for the player, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bewertung: %1</translation>
     </message>
     <message>
         <source>Computer: %1</source>
         <extracomment>Said when the computer has moved; %1: its move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computer: %1</translation>
     </message>
     <message>
         <source>Hint: you have no move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Sie haben keinen Zug</translation>
     </message>
     <message>
         <source>Hint: %1</source>
         <extracomment>The move suggested by Move &gt; Hint; %1: the move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1</translation>
     </message>
     <message>
         <source>You: %1</source>
         <extracomment>Said when the player has moved; %1: the move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie: %1</translation>
     </message>
     <message>
         <source>Waiting for oponent move </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegner ist am Zug …</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Undo/Redo of a move with its reply; %1: the player&apos;s move, %2: the reply, each e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Undone: %1</source>
         <extracomment>Said after Move &gt; Undo; %1: the moves taken back, e.g. &quot;4 3 to 4 4 and 5 5 to 5 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
         <extracomment>Said after Move &gt; Redo; %1: the moves played again, e.g. &quot;4 3 to 4 4 and 5 5 to 5 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erneut: %1</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>%1 Help</source>
         <extracomment>The help window&apos;s title; %1: the program&apos;s name, Vantrel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Hilfe</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Help topics; the chosen one shows beside the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen; das gewählte Thema erscheint neben der Liste</translation>
     </message>
 </context>
 </TS>

@@ -15,16 +15,15 @@ class EPlatformError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
   EPlatformError(const char* context, const char* pattern, std::vector<std::string> args)
-      : std::runtime_error(Filled(pattern, args)), context_(context), pattern_(pattern), args_(std::move(args)) {}
+      : std::runtime_error(FillPattern(pattern, args)), context_(context), pattern_(pattern), args_(std::move(args)) {}
 
   // Empty for an error raised with its text ready to show.
   const char* Context() const { return context_; }
   const char* Pattern() const { return pattern_; }
   const std::vector<std::string>& Args() const { return args_; }
 
- private:
   // %1 to %9 replaced in one pass, so a part that itself reads "%1" stays so.
-  static std::string Filled(const char* pattern, const std::vector<std::string>& args) {
+  static std::string FillPattern(const char* pattern, const std::vector<std::string>& args) {
     std::string text;
     for (const char* p = pattern; *p != '\0'; ++p) {
       const std::size_t index = p[1] >= '1' && p[1] <= '9' ? std::size_t(p[1] - '1') : args.size();
@@ -38,6 +37,7 @@ class EPlatformError : public std::runtime_error {
     return text;
   }
 
+ private:
   const char* context_ = "";
   const char* pattern_ = "";
   std::vector<std::string> args_;

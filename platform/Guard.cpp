@@ -30,21 +30,7 @@ QString ErrorText(const std::exception& error) {
   const auto* platform = dynamic_cast<const EPlatformError*>(&error);
   if (platform == nullptr || *platform->Pattern() == '\0') return QString::fromUtf8(error.what());
   const QString pattern = QCoreApplication::translate(platform->Context(), platform->Pattern());
-  // %1 to %9 filled in one pass, so a part that reads "%1" stays so.
-  const std::vector<std::string>& args = platform->Args();
-  QString text;
-  for (qsizetype i = 0; i < pattern.size(); ++i) {
-    const qsizetype index = i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9'
-                                ? pattern[i + 1].unicode() - u'1'
-                                : qsizetype(args.size());
-    if (pattern[i] == u'%' && index < qsizetype(args.size())) {
-      text += QString::fromStdString(args[std::size_t(index)]);
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return QString::fromStdString(EPlatformError::FillPattern(pattern.toStdString().c_str(), platform->Args()));
 }
 
 void ShowErrorBox(const QString& message) {
