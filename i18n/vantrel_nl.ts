@@ -5,41 +5,41 @@
     <name>Errors</name>
     <message>
         <source>Can&apos;t change value while socket is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de waarde niet wijzigen terwijl de socket actief is</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand %1 niet openen</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapafbeelding is ongeldig</translation>
     </message>
     <message>
         <source>No address specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen adres opgegeven</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijstindex buiten bereik (%1)</translation>
     </message>
     <message>
         <source>Windows socket error: %1 (%2), on API &apos;%3&apos;</source>
         <extracomment>%1: the system&apos;s description of the error, %2: its number, %3: the failed call (connect, send ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows-socketfout: %1 (%2), bij API &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Asynchronous socket error %1</source>
         <extracomment>%1: the error&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asynchrone socketfout %1</translation>
     </message>
     <message>
         <source>Help file %1 is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Helpbestand %1 is ongeldig</translation>
     </message>
 </context>
 <context>
@@ -609,159 +609,159 @@
     <name>MoveChecks</name>
     <message>
         <source>The computer is thinking: wait for its move</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer denkt na: wacht op zijn zet</translation>
     </message>
     <message>
         <source>The game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>De partij is voorbij</translation>
     </message>
     <message>
         <source>Not your turn: waiting for your partner&apos;s move</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet jouw beurt: wacht op de zet van je tegenspeler</translation>
     </message>
     <message>
         <source>No game yet: choose Play with Computer in the Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen partij: kies Tegen de computer spelen in het menu Spel</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is leeg</translation>
     </message>
     <message>
         <source>%1 is empty: pick up one of your pieces</source>
         <extracomment>A click on a square with nothing to pick up; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is leeg: pak een van je pionnen op</translation>
     </message>
     <message>
         <source>%1 is empty: no piece of yours</source>
         <extracomment>A typed move from a square without a piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is leeg: geen pion van jou</translation>
     </message>
     <message>
         <source>%1 holds a black piece</source>
         <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 staat een zwarte pion</translation>
     </message>
     <message>
         <source>%1 holds a black piece: pick up one of your pieces</source>
         <extracomment>A click on the opponent&apos;s piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 staat een zwarte pion: pak een van je pionnen op</translation>
     </message>
     <message>
         <source>%1 holds a black piece: no piece of yours</source>
         <extracomment>A typed move from the opponent&apos;s piece; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 staat een zwarte pion: geen pion van jou</translation>
     </message>
     <message>
         <source>%1 is picked up: put it down first</source>
         <extracomment>Another piece is picked up already; %1: its square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is opgepakt: zet die eerst neer</translation>
     </message>
     <message>
         <source>%1 cannot reach %2</source>
         <extracomment>%1: the square of the piece, %2: the square it cannot move to, each as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan %2 niet bereiken</translation>
     </message>
     <message>
         <source>Not a square of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veld van het bord</translation>
     </message>
     <message>
         <source>%1: columns and rows go from 1 to 8</source>
         <extracomment>A typed move off the board; %1: the move, e.g. &quot;9 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kolommen en rijen gaan van 1 tot 8</translation>
     </message>
     <message>
         <source>%1 holds a piece of yours</source>
         <extracomment>%1: a square as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 staat een pion van jou</translation>
     </message>
 </context>
 <context>
     <name>Network</name>
     <message>
         <source>Connecting....</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding maken...</translation>
     </message>
     <message>
         <source>Connected!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden!</translation>
     </message>
     <message>
         <source>Disconnect</source>
         <extracomment>Status panel: the connection to the server has ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbroken</translation>
     </message>
     <message>
         <source>Listen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op verbinding...</translation>
     </message>
     <message>
         <source>We Have a Partner !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegenspeler gevonden!</translation>
     </message>
     <message>
         <source>We lost Connection!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verloren!</translation>
     </message>
     <message>
         <source>the server socket should write information to a client socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar om te verzenden</translation>
     </message>
     <message>
         <source> failure in terminating the socket connection </source>
-        <translation type="unfinished"></translation>
+        <translation>Socket sluiten mislukt</translation>
     </message>
     <message>
         <source>Получили данные</source>
         <extracomment>Shown for a moment while the partner&apos;s move is drawn; the original reads &quot;Data received&quot; in Russian</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens ontvangen</translation>
     </message>
     <message>
         <source>Partner: %1</source>
         <extracomment>Said when the partner&apos;s move arrives; %1: the move, as in &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tegenspeler: %1</translation>
     </message>
     <message>
         <source>Youre move, make it!</source>
         <extracomment>Status panel: the partner has moved and it is the player&apos;s turn</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouw beurt, zet maar!</translation>
     </message>
     <message>
         <source>Youre move, make it !</source>
         <extracomment>Status panel: the partner has moved and it is the player&apos;s turn (as &quot;Youre move, make it!&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouw beurt, zet maar!</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: the character of a move message from the network that should have been a digit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; names a square off the board</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zetbericht &apos;%1&apos; noemt een veld buiten het bord</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; came while no move of the partner was awaited</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zetbericht &apos;%1&apos; kwam binnen terwijl er geen zet van de tegenspeler werd verwacht</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; does not move a piece of the partner</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zetbericht &apos;%1&apos; verplaatst geen pion van de tegenspeler</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; moves onto an occupied square</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zetbericht &apos;%1&apos; zet een pion op een bezet veld</translation>
     </message>
     <message>
         <source>Move message &apos;%1&apos; is not a legal move</source>
         <extracomment>%1: the move message as received from the partner, normally four digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zetbericht &apos;%1&apos; is geen geldige zet</translation>
     </message>
 </context>
 <context>
@@ -769,92 +769,92 @@
     <message>
         <source>%1st</source>
         <extracomment>ordinal number, as in &apos;after your 41st move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1nd</source>
         <extracomment>ordinal number, as in &apos;after your 42nd move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1rd</source>
         <extracomment>ordinal number, as in &apos;after your 43rd move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1th</source>
         <extracomment>ordinal number, as in &apos;after your 40th move&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>Congratulation,  You are Winner!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefeliciteerd, je hebt gewonnen!</translation>
     </message>
     <message>
         <source>You are Winner Today !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag win jij!</translation>
     </message>
     <message>
         <source>Unfortunately,   You are Loser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Helaas, je hebt verloren...</translation>
     </message>
     <message>
         <source>You are Loser  Today...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag verlies jij...</translation>
     </message>
     <message>
         <source>The Game ends in Draw...</source>
         <extracomment>The box at a drawn game&apos;s end; the same text then stays in the status panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De partij eindigt gelijk.</translation>
     </message>
     <message>
         <source>You left a piece in your home corner after your %1 move: you lose.</source>
         <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt na je %1 zet nog een pion in je thuishoek laten staan: je verliest.</translation>
     </message>
     <message>
         <source>The computer left a piece in its home corner after its %1 move: you win.</source>
         <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De computer heeft na zijn %1 zet nog een pion in zijn thuishoek laten staan: je wint.</translation>
     </message>
     <message>
         <source>Your partner left a piece in their home corner after their %1 move: you win.</source>
         <extracomment>%1: an ordinal number, e.g. &quot;40th&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je tegenspeler heeft na zijn %1 zet nog een pion in zijn thuishoek laten staan: je wint.</translation>
     </message>
     <message>
         <source>Home corner rule: you lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuishoekregel: verloren</translation>
     </message>
     <message>
         <source>Home corner rule: you win</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuishoekregel: gewonnen</translation>
     </message>
     <message>
         <source>Your moves: %1</source>
         <extracomment>The strip beside the board while the home-corner rule is on; %1: the number of moves made so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouw zetten: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) still at home</source>
         <extracomment>Part of the home-corner warning, as in &quot;2 pieces still at home: 5 moves left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pion nog thuis</numerusform>
+            <numerusform>%n pionnen nog thuis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n move(s) left</source>
         <extracomment>Part of the home-corner warning, as in &quot;2 pieces still at home: 5 moves left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zet over</numerusform>
+            <numerusform>%n zetten over</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The home-corner warning; %1: &quot;2 pieces still at home&quot;, %2: &quot;5 moves left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -862,94 +862,94 @@
     <message>
         <source>Board</source>
         <extracomment>Screen-reader name of the game board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>8 by 8 squares: columns 1 to 8 from the left, rows 1 to 8 from the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bij 8 velden: kolommen 1 tot 8 van links, rijen 1 tot 8 van onderen</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>P key: a side that has no piece on the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A move; %1: the square it starts from, %2: the square it goes to, each as &quot;column row&quot;, e.g. &quot;4 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 naar %2</translation>
     </message>
     <message>
         <source>white piece</source>
         <extracomment>A square&apos;s content, as in &quot;4 3, white piece&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>witte pion</translation>
     </message>
     <message>
         <source>black piece</source>
         <extracomment>A square&apos;s content, as in &quot;5 5, black piece&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zwarte pion</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A square&apos;s content, as in &quot;4 4, empty&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A square&apos;s screen-reader name; %1: the square as &quot;column row&quot;, e.g. &quot;4 3&quot;, %2: its content (&quot;white piece&quot;, &quot;empty&quot; ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, selected</source>
         <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, white piece&quot;; the piece is picked up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, geselecteerd</translation>
     </message>
     <message>
         <source>%1, last move</source>
         <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, white piece&quot;; the square is marked as part of the last move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, laatste zet</translation>
     </message>
     <message>
         <source>%1, hint</source>
         <extracomment>%1: a square&apos;s name so far, e.g. &quot;4 3, empty&quot;; the square is marked as part of a hint</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, tip</translation>
     </message>
     <message>
         <source>Move: %1 to %2</source>
         <extracomment>A move being typed with the digit keys; %1: the from-square, %2: the to-square, each &quot;column row&quot;, a missing digit as &quot;_&quot;, e.g. &quot;Move: 4 3 to _ _&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zet: %1 naar %2</translation>
     </message>
     <message>
         <source>Typed move cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Getypte zet gewist</translation>
     </message>
     <message>
         <source>no move yet</source>
         <extracomment>L key: a side that has not moved yet, as in &quot;You: no move yet.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nog geen zet</translation>
     </message>
     <message>
         <source>You: %1. Partner: %2.</source>
         <extracomment>L key in a network game; %1: your last move, %2: your partner&apos;s, each e.g. &quot;4 3 to 4 4&quot; or &quot;no move yet&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jij: %1. Tegenspeler: %2.</translation>
     </message>
     <message>
         <source>You: %1. Computer: %2.</source>
         <extracomment>L key; %1: your last move, %2: the computer&apos;s, each e.g. &quot;4 3 to 4 4&quot; or &quot;no move yet&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jij: %1. Computer: %2.</translation>
     </message>
     <message>
         <source>No pieces on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen pionnen op het bord</translation>
     </message>
     <message>
         <source>White: %1. Black: %2.</source>
         <extracomment>P key; %1: the squares of the white pieces, %2: those of the black ones, each a list like &quot;1 1, 1 2&quot; or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wit: %1. Zwart: %2.</translation>
     </message>
     <message>
         <source>The status bar is empty</source>
         <extracomment>S key, when no status panel has a text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De statusbalk is leeg</translation>
     </message>
 </context>
 <context>
@@ -957,242 +957,242 @@
     <message>
         <source>Message</source>
         <extracomment>Screen-reader name of the status panel with the game&apos;s messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Square</source>
         <extracomment>Screen-reader name of the status panel with the square under the mouse</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veld</translation>
     </message>
     <message>
         <source>Rating</source>
         <extracomment>Screen-reader name of the status panel with the player&apos;s rating</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeling</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A status panel as a screen reader says it; %1: the panel&apos;s name (Message, Square, Rating), %2: its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Vantrel</translation>
     </message>
     <message>
         <source>Version      1.01 beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie      1.01 bèta</translation>
     </message>
     <message>
         <source>Pictures, rules and code by the Vantrel team</source>
-        <translation type="unfinished"></translation>
+        <translation>Beelden, regels en code: het Vantrel-team</translation>
     </message>
     <message>
         <source> design for  Windows 95/98</source>
-        <translation type="unfinished"></translation>
+        <translation> ontworpen voor Windows 95/98</translation>
     </message>
     <message>
         <source>mail to Ivo</source>
         <extracomment>A link that writes a mail to the author; the label is only 60 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mail Ivo</translation>
     </message>
     <message>
         <source>For those who is no afraid to lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor wie niet bang is om te verliezen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Vantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Vantrel</translation>
     </message>
     <message>
         <source>Vantrel icon: a chequered board</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel-pictogram: een geblokt bord</translation>
     </message>
     <message>
         <source>Closes the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het venster Over Vantrel</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>Start as &amp;Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten als &amp;server</translation>
     </message>
     <message>
         <source>&amp;Connect to Host</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden met host</translation>
     </message>
     <message>
         <source>&amp;Play with Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegen de &amp;computer spelen</translation>
     </message>
     <message>
         <source>&amp;level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau</translation>
     </message>
     <message>
         <source>&amp;beginner </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;beginner</translation>
     </message>
     <message>
         <source>&amp;advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;gevorderde</translation>
     </message>
     <message>
         <source>&amp;professional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;professional</translation>
     </message>
     <message>
         <source>&amp;master</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;meester</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zet</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tip</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen</translation>
     </message>
     <message>
         <source>Show &amp;Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laatste zet tonen</translation>
     </message>
     <message>
         <source>&amp;Animate Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zetten &amp;animeren</translation>
     </message>
     <message>
         <source>&amp;Home Corner Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thuishoekregel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Rulezz of this Game</source>
         <extracomment>Help menu: opens the help with the rules of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spelregels</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Vantrel</translation>
     </message>
     <message>
         <source>Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met server</translation>
     </message>
     <message>
         <source>Adress</source>
         <extracomment>The Connect to Host dialog: its title, then the label of the address field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres</translation>
     </message>
     <message>
         <source>Waiting please ....i am thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld, ik denk na</translation>
     </message>
     <message>
         <source>The computer cannot move. Your move....</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer past: jouw zet</translation>
     </message>
     <message>
         <source>Your move....</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij bent aan zet</translation>
     </message>
     <message>
         <source>Your Rating is= %1</source>
         <extracomment>Status panel; %1: the evaluation of the position for the player, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouw beoordeling: %1</translation>
     </message>
     <message>
         <source>Computer: %1</source>
         <extracomment>Said when the computer has moved; %1: its move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computer: %1</translation>
     </message>
     <message>
         <source>Hint: you have no move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip: je kunt geen zet doen</translation>
     </message>
     <message>
         <source>Hint: %1</source>
         <extracomment>The move suggested by Move &gt; Hint; %1: the move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tip: %1</translation>
     </message>
     <message>
         <source>You: %1</source>
         <extracomment>Said when the player has moved; %1: the move, e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jij: %1</translation>
     </message>
     <message>
         <source>Waiting for oponent move </source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op tegenstander</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Undo/Redo of a move with its reply; %1: the player&apos;s move, %2: the reply, each e.g. &quot;4 3 to 4 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Undone: %1</source>
         <extracomment>Said after Move &gt; Undo; %1: the moves taken back, e.g. &quot;4 3 to 4 4 and 5 5 to 5 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan gemaakt: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
         <extracomment>Said after Move &gt; Redo; %1: the moves played again, e.g. &quot;4 3 to 4 4 and 5 5 to 5 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw gespeeld: %1</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>%1 Help</source>
         <extracomment>The help window&apos;s title; %1: the program&apos;s name, Vantrel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-help</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>Help topics; the chosen one shows beside the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Helponderwerpen; het gekozen onderwerp staat naast de lijst</translation>
     </message>
 </context>
 </TS>
