@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>the server socket should write information to a client socket.</source>
-        <translation>Socket-Schreibfehler</translation>
+        <translation>Senden an den Client …</translation>
     </message>
     <message>
         <source> failure in terminating the socket connection </source>

@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>the server socket should write information to a client socket.</source>
-        <translation>Erro de escrita no socket</translation>
+        <translation>Enviando ao cliente...</translation>
     </message>
     <message>
         <source> failure in terminating the socket connection </source>
