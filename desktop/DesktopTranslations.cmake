@@ -21,15 +21,9 @@ foreach(tool xgettext msgmerge msginit msgfmt msgcmp)
   find_program(${var} ${tool} REQUIRED)
 endforeach()
 
-function(run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${here}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "${command}:\n${out}${err}")
-  endif()
-  set(run_err "${err}" PARENT_SCOPE)
-endfunction()
+# Every tool runs in this folder.
+set(RUN_DIRECTORY ${here})
+include(${here}/../cmake/RunChecked.cmake)
 
 # Into OUTPUT: the desktop entry's Name, GenericName, Comment and Keywords,
 # then what desktop/po/its/ marks translatable in the metainfo. Run in this
@@ -84,8 +78,8 @@ elseif(MODE STREQUAL "check")
     endif()
     # Well-formed, and nothing left untranslated or fuzzy.
     run(${MSGFMT} --check --statistics -o ${SCRATCH}/${lang}.mo ${po})
-    if(run_err MATCHES "untranslated|fuzzy")
-      string(STRIP "${run_err}" stats)
+    if(run_out MATCHES "untranslated|fuzzy")
+      string(STRIP "${run_out}" stats)
       string(APPEND problems "${lang}: ${stats}\n")
     endif()
     # Every text the templates have today, translated (msgcmp counts

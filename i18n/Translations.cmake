@@ -24,14 +24,7 @@ list(TRANSFORM folders PREPEND ${SOURCE_DIR}/)
 # with the build folder the help's texts are written to.
 set(common -silent -locations none -no-obsolete -source-language en -extensions cpp,h)
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "${command}:\n${out}${err}")
-  endif()
-  set(run_out "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/RunChecked.cmake)
 
 # Brings the .ts files in DIR up to date.
 function(update dir)
