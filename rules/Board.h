@@ -1,7 +1,8 @@
 #pragma once
-// The one position of the program and the plain operations on it.
-// Board[column][row], both 1..8; index 0 is never used, so the eight cells of
-// a column are consecutive and coordinates stay 1-based everywhere.
+// A position and the plain operations on it. Board[column][row], both 1..8;
+// index 0 is never used, so the eight cells of a column are consecutive and
+// coordinates stay 1-based everywhere. Every routine takes the board it works
+// on: a game, an engine and a test each own theirs.
 #include <cstdint>
 
 using Byte = std::uint8_t;
@@ -29,9 +30,14 @@ struct TGameEnd {
 
 constexpr ShortInt ReachMark = 100;
 
-extern ShortInt Board[9][9];
+struct TBoard {
+  ShortInt Cells[9][9] = {};
+  ShortInt* operator[](int column) { return Cells[column]; }
+  const ShortInt* operator[](int column) const { return Cells[column]; }
+  friend bool operator==(const TBoard&, const TBoard&) = default;
+};
 
-void SetupBoard();
-void MovePiece(Byte fromColumn, Byte fromRow, Byte toColumn, Byte toRow);
-void FlipBoard();
-TGameEnd CheckGameEnd();
+void SetupBoard(TBoard& board);
+void MovePiece(TBoard& board, Byte fromColumn, Byte fromRow, Byte toColumn, Byte toRow);
+void FlipBoard(TBoard& board);
+TGameEnd CheckGameEnd(const TBoard& board);

@@ -7,7 +7,7 @@
 #include "Board.h"
 
 // The landing squares of a shortest chain of jumps from `from` to `to` on the
-// Board as it stands, in order and ending with `to`; empty for a step (or when
+// `board`, in order and ending with `to`; empty for a step (or when
 // no chain leads there). The moving piece may stand on either square, so the
-// path can be asked before or after the move. The Board is not changed.
-std::vector<TSquare> JumpPath(TSquare from, TSquare to);
+// path can be asked before or after the move. The board is not changed.
+std::vector<TSquare> JumpPath(const TBoard& board, TSquare from, TSquare to);

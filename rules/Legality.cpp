@@ -10,7 +10,7 @@ ShortInt Middle(int a, int b) {
 }
 }  // namespace
 
-bool IsLegalMove(Byte fromColumn, Byte fromRow, Byte toColumn, Byte toRow) {
+bool IsLegalMove(TBoard& Board, Byte fromColumn, Byte fromRow, Byte toColumn, Byte toRow) {
   const int dc = std::abs(int(fromColumn) - int(toColumn));
   const int dr = std::abs(int(toRow) - int(fromRow));
   if (dc == 1 && fromRow == toRow) return true;
@@ -19,33 +19,33 @@ bool IsLegalMove(Byte fromColumn, Byte fromRow, Byte toColumn, Byte toRow) {
   if (dr % 2 == 1) return false;
 
   Board[fromColumn][fromRow] = ReachMark;
-  MarkJumps(static_cast<ShortInt>(fromColumn), static_cast<ShortInt>(fromRow));
+  MarkJumps(Board, static_cast<ShortInt>(fromColumn), static_cast<ShortInt>(fromRow));
   Board[fromColumn][fromRow] = 1;
   const bool result = Board[toColumn][toRow] == ReachMark;
-  ClearMarks();
+  ClearMarks(Board);
   return result;
 }
 
-bool CanJump(ShortInt fromColumn, ShortInt fromRow, ShortInt toColumn, ShortInt toRow) {
+bool CanJump(const TBoard& Board, ShortInt fromColumn, ShortInt fromRow, ShortInt toColumn, ShortInt toRow) {
   if (toColumn < 1 || toColumn > 8 || toRow < 1 || toRow > 8) return false;
   const ShortInt middleColumn = Middle(fromColumn, toColumn);
   const ShortInt middleRow = Middle(fromRow, toRow);
   return Board[middleColumn][middleRow] != 0 && Board[toColumn][toRow] == 0;
 }
 
-void MarkJumps(ShortInt column, ShortInt row) {
+void MarkJumps(TBoard& Board, ShortInt column, ShortInt row) {
   static constexpr int Steps[4][2] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
   for (const auto& step : Steps) {
     const auto toColumn = static_cast<ShortInt>(column + step[0]);
     const auto toRow = static_cast<ShortInt>(row + step[1]);
-    if (CanJump(column, row, toColumn, toRow)) {
+    if (CanJump(Board, column, row, toColumn, toRow)) {
       Board[toColumn][toRow] = ReachMark;
-      MarkJumps(toColumn, toRow);
+      MarkJumps(Board, toColumn, toRow);
     }
   }
 }
 
-void ClearMarks() {
+void ClearMarks(TBoard& Board) {
   for (int c = 1; c <= 8; ++c)
     for (int r = 1; r <= 8; ++r)
       if (Board[c][r] == ReachMark) Board[c][r] = 0;
