@@ -30,6 +30,11 @@ struct TGameEnd {
 
 constexpr ShortInt ReachMark = 100;
 
+// Both coordinates 1..8; (0, 0) stands for no square.
+constexpr bool OnBoard(TSquare square) {
+  return square.Column >= 1 && square.Column <= 8 && square.Row >= 1 && square.Row <= 8;
+}
+
 struct TBoard {
   ShortInt Cells[9][9] = {};
   ShortInt* operator[](int column) { return Cells[column]; }

@@ -39,7 +39,3 @@ constexpr TSquare PixelToSquare(int x, int y) {
   return {BoardGeometryDetail::Line(x - BoardMargin), BoardGeometryDetail::Line(BoardLastPixel - y)};
 }
 
-// A square of the board rather than a margin value.
-constexpr bool OnBoard(TSquare square) {
-  return square.Column >= 1 && square.Column <= 8 && square.Row >= 1 && square.Row <= 8;
-}

@@ -1,3 +1,0 @@
-#include "HomeCornerLoss.h"
-
-ShortInt HomeCornerLoser = 0;
