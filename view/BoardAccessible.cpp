@@ -6,17 +6,20 @@
 #include <QPointer>
 #include <array>
 
-#include "GameState.h"
-#include "KeyCursor.h"
-#include "BoardGeometry.h"
-#include "PaintBox.h"
+#include "BoardView.h"
+#include "Game.h"
 #include "SquareWords.h"
 
 namespace {
 
 constexpr int Size = 8;
 
-QPointer<TPaintBox> DescribedBoard;
+// The paint box names the view it shows, so the factory finds it.
+constexpr char ViewProperty[] = "vantrelBoardView";
+
+TBoardView* ViewOf(const QObject* box) {
+  return box ? static_cast<TBoardView*>(box->property(ViewProperty).value<void*>()) : nullptr;
+}
 
 // Table row and column are board row and column less one.
 int IndexOf(TSquare square) { return (square.Row - 1) * Size + (square.Column - 1); }
@@ -26,7 +29,7 @@ class TBoardTable;
 
 class TSquareCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  TSquareCell(TPaintBox* board, int index) : board_(board), index_(index) {}
+  TSquareCell(TPaintBox* board, TBoardView* view, int index) : board_(board), view_(view), index_(index) {}
 
   bool isValid() const override { return !board_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -39,7 +42,7 @@ class TSquareCell : public QAccessibleInterface, public QAccessibleTableCellInte
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? SquareName(SquareAt(index_)) : QString();
+    return t == QAccessible::Name && board_ ? SquareName(*view_, SquareAt(index_)) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
 
@@ -57,7 +60,7 @@ class TSquareCell : public QAccessibleInterface, public QAccessibleTableCellInte
     s.selectable = true;
     s.selected = isSelected();
     if (!board_ || !board_->isVisible()) s.invisible = true;
-    s.focused = board_ && board_->hasFocus() && IndexOf(KeyCursor) == index_;
+    s.focused = board_ && board_->hasFocus() && IndexOf(view_->KeyCursor) == index_;
     return s;
   }
 
@@ -65,7 +68,9 @@ class TSquareCell : public QAccessibleInterface, public QAccessibleTableCellInte
     return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
   }
 
-  bool isSelected() const override { return IsSelectedPiece(SquareAt(index_)); }
+  bool isSelected() const override {
+    return board_ && view_->Game() && view_->Game()->IsSelectedPiece(SquareAt(index_));
+  }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return index_ % Size; }
@@ -78,13 +83,14 @@ class TSquareCell : public QAccessibleInterface, public QAccessibleTableCellInte
 
  private:
   QPointer<TPaintBox> board_;
+  TBoardView* view_;  // lives as long as the board
   int index_;
 };
 
 class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit TBoardTable(TPaintBox* board) : QAccessibleWidget(board, QAccessible::Table) {
-    for (int i = 0; i < Size * Size; ++i) names_[i] = SquareName(SquareAt(i));
+  TBoardTable(TPaintBox* board, TBoardView* view) : QAccessibleWidget(board, QAccessible::Table), view_(view) {
+    for (int i = 0; i < Size * Size; ++i) names_[i] = SquareName(*view_, SquareAt(i));
   }
 
   ~TBoardTable() override {
@@ -109,7 +115,7 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     if (index < 0 || index >= Size * Size) return nullptr;
     if (ids_[index] == 0)
       ids_[index] = QAccessible::registerAccessibleInterface(
-          new TSquareCell(static_cast<TPaintBox*>(widget()), index));
+          new TSquareCell(static_cast<TPaintBox*>(widget()), view_, index));
     return QAccessible::accessibleInterface(ids_[index]);
   }
 
@@ -126,7 +132,7 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   }
 
   QAccessibleInterface* focusChild() const override {
-    return widget()->hasFocus() ? child(IndexOf(KeyCursor)) : nullptr;
+    return widget()->hasFocus() ? child(IndexOf(view_->KeyCursor)) : nullptr;
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -143,10 +149,9 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   }
   int selectedCellCount() const override { return int(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
-    if (Selected.Column < 1 || Selected.Column > Size || Selected.Row < 1 || Selected.Row > Size ||
-        !IsSelectedPiece(Selected))
-      return {};
-    return {child(IndexOf(Selected))};
+    const TGame* game = view_->Game();
+    if (!game || !OnBoard(game->Selected) || !game->IsSelectedPiece(game->Selected)) return {};
+    return {child(IndexOf(game->Selected))};
   }
   QString columnDescription(int) const override { return {}; }
   QString rowDescription(int) const override { return {}; }
@@ -170,7 +175,7 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QList<int> ChangedNames() {
     QList<int> changed;
     for (int i = 0; i < Size * Size; ++i) {
-      QString name = SquareName(SquareAt(i));
+      QString name = SquareName(*view_, SquareAt(i));
       if (name != names_[i]) {
         names_[i] = std::move(name);
         changed << i;
@@ -180,39 +185,42 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   }
 
  private:
+  TBoardView* view_;
   mutable std::array<QAccessible::Id, Size * Size> ids_{};
   std::array<QString, Size * Size> names_;
 };
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
-  if (!object || object != DescribedBoard.data()) return nullptr;
-  return new TBoardTable(DescribedBoard.data());
+  TBoardView* view = ViewOf(object);
+  if (!view || object != &view->Box()) return nullptr;
+  return new TBoardTable(&view->Box(), view);
 }
 
 }  // namespace
 
-void DescribeBoard(TPaintBox* board) {
+void DescribeBoard(TBoardView& view) {
   static const bool installed = [] {
     QAccessible::installFactory(BoardFactory);
     return true;
   }();
   (void)installed;
-  DescribedBoard = board;
-  if (board) board->OnChange = BoardContentChanged;
+  TPaintBox& board = view.Box();
+  board.setProperty(ViewProperty, QVariant::fromValue(static_cast<void*>(&view)));
+  board.OnChange = [&board] { BoardContentChanged(board); };
 }
 
-void BoardFocusMoved(TPaintBox& board) {
-  QAccessibleEvent event(&board, QAccessible::Focus);
-  event.setChild(IndexOf(KeyCursor));
+void BoardFocusMoved(TBoardView& view) {
+  QAccessibleEvent event(&view.Box(), QAccessible::Focus);
+  event.setChild(IndexOf(view.KeyCursor));
   QAccessible::updateAccessibility(&event);
 }
 
-void BoardContentChanged() {
-  if (!DescribedBoard || !QAccessible::isActive()) return;
-  auto* table = dynamic_cast<TBoardTable*>(QAccessible::queryAccessibleInterface(DescribedBoard.data()));
+void BoardContentChanged(TPaintBox& board) {
+  if (!ViewOf(&board) || !QAccessible::isActive()) return;
+  auto* table = dynamic_cast<TBoardTable*>(QAccessible::queryAccessibleInterface(&board));
   if (!table) return;
   for (int index : table->ChangedNames()) {
-    QAccessibleEvent event(DescribedBoard.data(), QAccessible::NameChanged);
+    QAccessibleEvent event(&board, QAccessible::NameChanged);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
   }

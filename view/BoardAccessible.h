@@ -6,16 +6,17 @@
 // player's own bottom row.
 #include "Board.h"
 
+class TBoardView;
 class TPaintBox;
 
 // Makes `board` describe itself as the board table, and tell the screen reader
 // of the squares each drawing step changed. Call it before anything asks for
 // the box's accessible interface.
-void DescribeBoard(TPaintBox* board);
+void DescribeBoard(TBoardView& view);
 
 // Tells the screen reader that the keyboard cursor's square has the focus.
-void BoardFocusMoved(TPaintBox& board);
+void BoardFocusMoved(TBoardView& view);
 
 // Tells the screen reader which squares now read differently. The board's
 // change handler runs it, so the description follows what is drawn.
-void BoardContentChanged();
+void BoardContentChanged(TPaintBox& board);

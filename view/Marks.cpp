@@ -1,24 +1,14 @@
-#include "Marks.h"
-
+// The marks over whole squares of the board: the squares of the last move
+// (source, every landing of a jump chain, target), and the squares of a
+// suggested move. Their pictures are drawn over a square like a piece and
+// never cover one. The marks are part of what the board shows: a full repaint
+// draws them, and a square redrawn by a window step gets its mark back.
 #include <algorithm>
 
-#include "BuildFacts.h"
-#include "Errors.h"
-#include "GameState.h"
-#include "JumpPath.h"
-#include "Rendering.h"
-
-TBitmap* MarkPicture = nullptr;
-TBitmap* MarkMask = nullptr;
-TBitmap* HintPicture = nullptr;
-TBitmap* HintMask = nullptr;
+#include "BoardView.h"
+#include "Game.h"
 
 namespace {
-
-bool Shown = false;
-std::vector<TSquare> LastMove;
-std::vector<TSquare> Hint;
-
 bool Contains(const std::vector<TSquare>& squares, TSquare square) {
   return std::find(squares.begin(), squares.end(), square) != squares.end();
 }
@@ -26,11 +16,14 @@ bool Contains(const std::vector<TSquare>& squares, TSquare square) {
 bool Usable(const TBitmap* picture, const TBitmap* mask) {
   return picture && mask && !picture->Empty() && !mask->Empty();
 }
+}  // namespace
 
-bool LastMoveMarkOn(TSquare square) { return Shown && Usable(MarkPicture, MarkMask) && Contains(LastMove, square); }
-bool HintMarkOn(TSquare square) { return Usable(HintPicture, HintMask) && Contains(Hint, square); }
+bool TBoardView::LastMoveMarkOn(TSquare square) const {
+  return marksShown_ && Usable(MarkPicture, MarkMask) && Contains(lastMove_, square);
+}
+bool TBoardView::HintMarkOn(TSquare square) const { return Usable(HintPicture, HintMask) && Contains(hint_, square); }
 
-void DrawMarksOf(TCanvas& canvas, TSquare square) {
+void TBoardView::DrawMarksOf(TCanvas& canvas, TSquare square) {
   const QPoint at = SquareToPixel(square.Column, square.Row);
   if (LastMoveMarkOn(square)) DrawMaskedPicture(canvas, at, MarkMask, MarkPicture);
   if (HintMarkOn(square)) DrawMaskedPicture(canvas, at, HintMask, HintPicture);
@@ -38,7 +31,7 @@ void DrawMarksOf(TCanvas& canvas, TSquare square) {
 
 // One square as a full repaint would compose it: the board picture, the
 // piece on it (the selected picture if it is the selected one), its marks.
-void RedrawSquare(TCanvas& window, TSquare square) {
+void TBoardView::RedrawSquare(TCanvas& window, TSquare square) {
   const QPoint at = SquareToPixel(square.Column, square.Row);
   const TRect area = Rect(at.x(), at.y(), at.x() + SquareSize, at.y() + SquareSize);
   window.CopyMode = cmSrcCopy;
@@ -49,16 +42,19 @@ void RedrawSquare(TCanvas& window, TSquare square) {
     window.Pen.Color = Qt::white;
     window.FillRect(area);
   }
-  const ShortInt cell = Board[square.Column][square.Row];
-  if (MySide != 0 && cell == MySide)
-    DrawMaskedPicture(window, at, WhiteMask, Selected == square ? WhiteSelected : WhitePiece);
-  else if (MySide != 0 && cell == -MySide)
-    DrawMaskedPicture(window, at, BlackMask, BlackPiece);
+  if (game_) {
+    const TGame& game = *game_;
+    const ShortInt cell = game.Board[square.Column][square.Row];
+    if (game.MySide != 0 && cell == game.MySide)
+      DrawMaskedPicture(window, at, WhiteMask, game.Selected == square ? WhiteSelected : WhitePiece);
+    else if (game.MySide != 0 && cell == -game.MySide)
+      DrawMaskedPicture(window, at, BlackMask, BlackPiece);
+  }
   DrawMarksOf(window, square);
 }
 
 // Redraws every square of either list whose marks differ between them.
-void Remark(TCanvas& window, const std::vector<TSquare>& before, const std::vector<TSquare>& after) {
+void TBoardView::Remark(TCanvas& window, const std::vector<TSquare>& before, const std::vector<TSquare>& after) {
   std::vector<TSquare> changed;
   for (const auto* list : {&before, &after})
     for (const TSquare& square : *list)
@@ -68,86 +64,39 @@ void Remark(TCanvas& window, const std::vector<TSquare>& before, const std::vect
   for (const TSquare& square : changed) RedrawSquare(window, square);
 }
 
-void Load(TBitmap*& picture, const char* file) {
-  picture = new TBitmap;
-  try {
-    picture->LoadFromFile(QString::fromLatin1(file));
-  } catch (const EPlatformError&) {
-    delete picture;
-    picture = new TBitmap;  // empty: the mark is not drawn
-  }
+void TBoardView::ShowLastMoveMarks(TCanvas& window, bool show) {
+  if (marksShown_ == show) return;
+  marksShown_ = show;
+  for (const TSquare& square : lastMove_) RedrawSquare(window, square);
 }
 
-void Free(TBitmap*& picture) {
-  delete picture;
-  picture = nullptr;
-}
-}  // namespace
-
-void LoadMarkPictures() {
-  FreeMarkPictures();
-  Load(MarkPicture, ArtworkFile::LastMoveMark);
-  Load(MarkMask, ArtworkFile::LastMoveMarkMask);
-  Load(HintPicture, ArtworkFile::HintMark);
-  Load(HintMask, ArtworkFile::HintMarkMask);
+void TBoardView::MarkLastMove(TCanvas& window, const std::vector<TSquare>& squares) {
+  const std::vector<TSquare> before = lastMove_;
+  lastMove_ = squares;
+  if (marksShown_) Remark(window, before, lastMove_);
 }
 
-void FreeMarkPictures() {
-  Free(MarkPicture);
-  Free(MarkMask);
-  Free(HintPicture);
-  Free(HintMask);
+void TBoardView::MarkHint(TCanvas& window, const std::vector<TSquare>& squares) {
+  const std::vector<TSquare> before = hint_;
+  hint_ = squares;
+  Remark(window, before, hint_);
 }
 
-std::vector<TSquare> MoveSquares(TSquare from, TSquare to) {
-  std::vector<TSquare> squares{from};
-  std::vector<TSquare> path = JumpPath(from, to);
-  if (path.empty()) path.push_back(to);
-  squares.insert(squares.end(), path.begin(), path.end());
-  return squares;
+void TBoardView::ForgetMarks() {
+  lastMove_.clear();
+  hint_.clear();
 }
 
-void ShowLastMoveMarks(TCanvas& window, bool show) {
-  if (Shown == show) return;
-  Shown = show;
-  for (const TSquare& square : LastMove) RedrawSquare(window, square);
-}
+bool TBoardView::ShowsLastMoveMark(TSquare square) const { return LastMoveMarkOn(square); }
 
-bool LastMoveMarksShown() { return Shown; }
+bool TBoardView::ShowsHintMark(TSquare square) const { return HintMarkOn(square); }
 
-void MarkLastMove(TCanvas& window, const std::vector<TSquare>& squares) {
-  const std::vector<TSquare> before = LastMove;
-  LastMove = squares;
-  if (Shown) Remark(window, before, LastMove);
-}
-
-void SetLastMoveSquares(const std::vector<TSquare>& squares) { LastMove = squares; }
-
-const std::vector<TSquare>& LastMoveSquares() { return LastMove; }
-
-void MarkHint(TCanvas& window, const std::vector<TSquare>& squares) {
-  const std::vector<TSquare> before = Hint;
-  Hint = squares;
-  Remark(window, before, Hint);
-}
-
-const std::vector<TSquare>& HintSquares() { return Hint; }
-
-void ForgetMarks() {
-  LastMove.clear();
-  Hint.clear();
-}
-
-bool ShowsLastMoveMark(TSquare square) { return LastMoveMarkOn(square); }
-
-bool ShowsHintMark(TSquare square) { return HintMarkOn(square); }
-
-void DrawMarks(TCanvas& canvas) {
-  for (const auto* list : {&LastMove, &Hint})
+void TBoardView::DrawMarks(TCanvas& canvas) {
+  for (const auto* list : {&lastMove_, &hint_})
     for (const TSquare& square : *list)
-      if (list == &LastMove || !Contains(LastMove, square)) DrawMarksOf(canvas, square);
+      if (list == &lastMove_ || !Contains(lastMove_, square)) DrawMarksOf(canvas, square);
 }
 
-void KeepMarks(TCanvas& window, TSquare square) {
+void TBoardView::KeepMarks(TCanvas& window, TSquare square) {
   if (LastMoveMarkOn(square) || HintMarkOn(square)) RedrawSquare(window, square);
 }

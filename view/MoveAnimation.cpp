@@ -1,4 +1,6 @@
-#include "MoveAnimation.h"
+// A move shown travelling: the piece slides over the window from square to
+// square along its way, then the move's own drawing steps run.
+#include "BoardView.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -8,13 +10,12 @@
 #include <memory>
 
 #include "Guard.h"
-#include "PaintBox.h"
-#include "Rendering.h"
 
 namespace {
 constexpr int FrameMs = 15;
+}  // namespace
 
-struct TSlide {
+struct TBoardView::TSlide {
   QPointer<TPaintBox> box;
   QPointer<QTimer> timer;
   const TBitmap* mask = nullptr;
@@ -30,8 +31,7 @@ struct TSlide {
   std::function<void()> finish;
 };
 
-std::unique_ptr<TSlide> Running;
-
+namespace {
 TRect ToTRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
 
 void Copy(TCanvas& target, const QRect& area, TBitmap& from) {
@@ -47,17 +47,26 @@ void Snapshot(TBitmap& into, TCanvas& window) {
   into.Canvas().CopyRect(ToTRect(whole), window, ToTRect(whole));
 }
 
-void DrawFrame(TSlide& slide, QPoint at) {
+void DrawFrame(TBoardView::TSlide& slide, QPoint at) {
   TCanvas& window = slide.box->Canvas();
   if (!slide.drawn.isNull()) Copy(window, slide.drawn, slide.background);
   DrawMaskedPicture(window, at, slide.mask, slide.picture);
   slide.drawn = QRect(at, QSize(SquareSize, SquareSize));
 }
 
-void NextFrame() {
-  TSlide& slide = *Running;
+}  // namespace
+
+TBoardView::TBoardView(TPaintBox* box) : box_(box) {}
+
+TBoardView::~TBoardView() {
+  slide_.reset();
+  FreePictures();
+}
+
+void TBoardView::NextFrame() {
+  TSlide& slide = *slide_;
   if (!slide.box) {
-    Running.reset();
+    slide_.reset();
     return;
   }
   const qint64 elapsed = slide.clock.elapsed();
@@ -72,15 +81,15 @@ void NextFrame() {
   DrawFrame(slide, QPoint(int(std::lround(from.x() + (to.x() - from.x()) * t)),
                           int(std::lround(from.y() + (to.y() - from.y()) * t))));
 }
-}  // namespace
 
-void AnimateMove(TPaintBox& box, const TBitmap* mask, const TBitmap* picture, const std::vector<TSquare>& way,
+void TBoardView::AnimateMove(const TBitmap* mask, const TBitmap* picture, const std::vector<TSquare>& way,
                  std::function<void()> finish) {
   FinishMoveAnimation();
-  if (way.size() < 2) {
+  if (way.size() < 2 || !box_) {
     finish();
     return;
   }
+  TPaintBox& box = *box_;
   auto slide = std::make_unique<TSlide>();
   slide->box = &box;
   slide->mask = mask;
@@ -102,22 +111,22 @@ void AnimateMove(TPaintBox& box, const TBitmap* mask, const TBitmap* picture, co
   }
   Copy(window, source, slide->background);
 
-  Running = std::move(slide);
-  DrawFrame(*Running, Running->corners.front());
-  Running->clock.start();
+  slide_ = std::move(slide);
+  DrawFrame(*slide_, slide_->corners.front());
+  slide_->clock.start();
   auto* timer = new QTimer(&box);
   timer->setInterval(FrameMs);
-  QObject::connect(timer, &QTimer::timeout, timer, [] { RunGuarded([] {
-                     if (Running) NextFrame();
+  QObject::connect(timer, &QTimer::timeout, timer, [this] { RunGuarded([this] {
+                     if (slide_) NextFrame();
                    }); });
-  Running->timer = timer;
+  slide_->timer = timer;
   timer->start();
 }
 
-void FinishMoveAnimation() {
-  if (!Running) return;
+void TBoardView::FinishMoveAnimation() {
+  if (!slide_) return;
   // Taken out first: the move's own steps call this again.
-  std::unique_ptr<TSlide> slide = std::move(Running);
+  std::unique_ptr<TSlide> slide = std::move(slide_);
   if (slide->timer) {
     slide->timer->stop();
     slide->timer->deleteLater();
@@ -128,5 +137,3 @@ void FinishMoveAnimation() {
   Copy(window, QRect(slide->corners.front(), QSize(SquareSize, SquareSize)), slide->before);
   slide->finish();
 }
-
-bool MoveAnimationRunning() { return Running != nullptr; }

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "GameState.h"
-#include "Marks.h"
+#include "BoardView.h"
+#include "Game.h"
 
 namespace {
-QString PiecesOf(ShortInt side) {
+QString PiecesOf(const TBoard& Board, ShortInt side) {
   QStringList squares;
   for (Byte c = 1; c <= 8; ++c)
     for (Byte r = 1; r <= 8; ++r)
@@ -32,8 +32,11 @@ QString MoveText(const TMove& move) {
       .arg(SquareText({move.FromColumn, move.FromRow}), SquareText({move.ToColumn, move.ToRow}));
 }
 
-QString SquareName(TSquare square) {
-  const ShortInt cell = Board[square.Column][square.Row];
+QString SquareName(const TBoardView& view, TSquare square) {
+  static const TGame NoGame;
+  const TGame& game = view.Game() ? *view.Game() : NoGame;
+  const ShortInt MySide = game.MySide;
+  const ShortInt cell = game.Board[square.Column][square.Row];
   QString occupant;
   if (MySide != 0 && cell == MySide)
     //: A square's content, as in "4 3, white piece"
@@ -47,13 +50,13 @@ QString SquareName(TSquare square) {
   //: A square's screen-reader name; %1: the square as "column row", e.g. "4 3",
   //: %2: its content ("white piece", "empty" ...)
   QString name = QCoreApplication::translate("SquareWords", "%1, %2").arg(SquareText(square), occupant);
-  if (IsSelectedPiece(square))
+  if (game.IsSelectedPiece(square))
     //: %1: a square's name so far, e.g. "4 3, white piece"; the piece is picked up
     name = QCoreApplication::translate("SquareWords", "%1, selected").arg(name);
-  if (ShowsLastMoveMark(square))
+  if (view.ShowsLastMoveMark(square))
     //: %1: a square's name so far, e.g. "4 3, white piece"; the square is marked as part of the last move
     name = QCoreApplication::translate("SquareWords", "%1, last move").arg(name);
-  if (ShowsHintMark(square))
+  if (view.ShowsHintMark(square))
     //: %1: a square's name so far, e.g. "4 3, empty"; the square is marked as part of a hint
     name = QCoreApplication::translate("SquareWords", "%1, hint").arg(name);
   return name;
@@ -81,11 +84,11 @@ QString LastMovesText(const TMove& yours, const TMove& opponents, bool partner) 
   return QCoreApplication::translate("SquareWords", "You: %1. Computer: %2.").arg(said(yours), said(opponents));
 }
 
-QString PiecesText() {
-  if (MySide == 0) return QCoreApplication::translate("SquareWords", "No pieces on the board");
+QString PiecesText(const TGame& game) {
+  if (game.MySide == 0) return QCoreApplication::translate("SquareWords", "No pieces on the board");
   //: P key; %1: the squares of the white pieces, %2: those of the black ones, each a list like "1 1, 1 2" or "none"
   return QCoreApplication::translate("SquareWords", "White: %1. Black: %2.")
-      .arg(PiecesOf(MySide), PiecesOf(ShortInt(-MySide)));
+      .arg(PiecesOf(game.Board, game.MySide), PiecesOf(game.Board, ShortInt(-game.MySide)));
 }
 
 QString StatusBarText(const QStringList& panels) {

@@ -7,13 +7,16 @@
 
 #include "Board.h"
 
+class TBoardView;
+struct TGame;
+
 QString SquareText(TSquare square);  // "4 3"
 QString MoveText(const TMove& move);  // "4 3 to 4 4"
 
 // A square's accessible name: "4 3, white piece, selected", "5 5, black
 // piece", "4 4, empty"; a square of the last move, while its mark shows,
 // adds ", last move", and a square of a hint ", hint".
-QString SquareName(TSquare square);
+QString SquareName(const TBoardView& view, TSquare square);
 
 // A typed move: from column, from row, to column, to row.
 constexpr int DigitsOfAMove = 4;
@@ -25,6 +28,6 @@ QString TypedMoveCancelledText();
 // rather than the computer. A move of all zeros reads "no move yet".
 QString LastMovesText(const TMove& yours, const TMove& opponents, bool partner);
 // P: the squares of each side's pieces.
-QString PiecesText();
+QString PiecesText(const TGame& game);
 // S: the status bar's texts that are not empty.
 QString StatusBarText(const QStringList& panels);
