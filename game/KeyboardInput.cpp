@@ -3,15 +3,14 @@
 // of the matching click.
 #include "Announce.h"
 #include "BoardAccessible.h"
-#include "GameState.h"
-#include "KeyboardInput.h"
-#include "KeyCursor.h"
-#include "LastMoves.h"
+#include "BoardView.h"
+#include "GameFlow.h"
+#include "LocalInput.h"
+#include "MenuItem.h"
 #include "MoveChecks.h"
-#include "MoveAnimation.h"
+#include "PaintBox.h"
 #include "SquareWords.h"
 #include "StatusBar.h"
-#include "Unit1.h"
 
 namespace {
 // Where each key takes the keyboard cursor; MoveKeyCursor keeps it on the board.
@@ -29,30 +28,32 @@ struct TBoardKey {
   int Key;
   TTypedMove TypedMove;
   TSquare (*CursorTo)(TSquare at);
-  void (*Action)(TForm1& form, TSquare at);  // none: the key only moves the cursor
+  void (*Action)(TLocalInput& input, TGameFlow& flow, TSquare at);  // none: the key only moves the cursor
 };
 }  // namespace
 
-bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, const QString& Text) {
+bool TLocalInput::KeyDown(int Key, Qt::KeyboardModifiers Shift, const QString& Text) {
+  TGameFlow& flow = flow_;
+  TBoardView& view = flow.View();
   // A key during a slide first shows the move as it ends.
-  FinishMoveAnimation();
+  view.FinishMoveAnimation();
   // Undo and Redo as from the menu, which says whether they may act.
   if (Key == Qt::Key_Z && (Shift & Qt::ControlModifier) && !(Shift & (Qt::AltModifier | Qt::MetaModifier))) {
-    UpdateMoveMenu();
+    flow.UpdateMoveMenu();
     if (Shift & Qt::ShiftModifier)
-      Redo1->Click();
+      flow.Window().Redo->Click();
     else
-      Undo1->Click();
+      flow.Window().Undo->Click();
     return true;
   }
   // Menu shortcuts and the window's own keys are not the board's.
   if (Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
 
   // The board's keys, one line each; the actions are the window's own steps.
-  static constexpr auto Click = [](TForm1& form, TSquare at) {
-    const QString refusal = ClickRefusal(at);
-    form.PlayKeySquare(at);
-    form.Say(refusal);
+  static constexpr auto Click = [](TLocalInput& input, TGameFlow& flow, TSquare at) {
+    const QString refusal = ClickRefusal(flow.Game, flow.ComputerThinking(), at);
+    input.PlayKeySquare(at);
+    flow.Say(refusal);
   };
   static const TBoardKey Keys[] = {
       {Qt::Key_Left, Ends, Left, nullptr},
@@ -64,22 +65,26 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
       {Qt::Key_Space, Ends, Stay, Click},
       {Qt::Key_Return, Ends, Stay, Click},
       {Qt::Key_Enter, Ends, Stay, Click},
-      {Qt::Key_Escape, Edits, Stay, [](TForm1& form, TSquare) { form.CancelKeyboardMove(); }},
+      {Qt::Key_Escape, Edits, Stay, [](TLocalInput& input, TGameFlow&, TSquare) { input.CancelKeyboardMove(); }},
       {Qt::Key_Backspace, Edits, Stay,
-       [](TForm1& form, TSquare) {
-         TypedDigits.chop(1);
-         form.Say(TypedDigits.isEmpty() ? QString() : TypedMoveText(TypedDigits));
+       [](TLocalInput& input, TGameFlow& flow, TSquare) {
+         input.TypedDigits.chop(1);
+         flow.Say(input.TypedDigits.isEmpty() ? QString() : TypedMoveText(input.TypedDigits));
        }},
       {Qt::Key_L, Ends, Stay,
-       [](TForm1& form, TSquare) { form.Say(LastMovesText(LastLocalMove, LastOpponentMove, NetworkGame == 1)); }},
-      {Qt::Key_P, Ends, Stay, [](TForm1& form, TSquare) { form.Say(PiecesText()); }},
-      {Qt::Key_H, Ends, Stay, [](TForm1& form, TSquare) { form.Hint1Click(form.Hint1); }},
+       [](TLocalInput&, TGameFlow& flow, TSquare) {
+         const TGame& game = flow.Game;
+         flow.Say(LastMovesText(game.LastLocalMove, game.LastOpponentMove, game.NetworkGame == 1));
+       }},
+      {Qt::Key_P, Ends, Stay, [](TLocalInput&, TGameFlow& flow, TSquare) { flow.Say(PiecesText(flow.Game)); }},
+      {Qt::Key_H, Ends, Stay, [](TLocalInput&, TGameFlow& flow, TSquare) { flow.Window().Hint->Click(); }},
       {Qt::Key_S, Ends, Stay,
-       [](TForm1& form, TSquare) {
+       [](TLocalInput&, TGameFlow& flow, TSquare) {
          QStringList panels;
+         const TStatusBar& status = *flow.Window().Status;
          for (int panel : {0, 2})
-           if (!form.StatusBar1->PanelText(panel).isEmpty()) panels << form.StatusBar1->PanelText(panel);
-         form.Say(StatusBarText(panels));
+           if (!status.PanelText(panel).isEmpty()) panels << status.PanelText(panel);
+         flow.Say(StatusBarText(panels));
        }},
   };
 
@@ -89,54 +94,55 @@ bool TForm1::PaintBox1KeyDown(QObject*, int Key, Qt::KeyboardModifiers Shift, co
     if (key.Key == Key) used = &key;
   if (!used && !digit) return false;
   // Any key of the board's takes a hint away; H then asks afresh.
-  ForgetHint();
+  flow.ForgetHint();
 
   // Any key used here shows where the keyboard is; what it said last goes, and
   // a key that is no part of a typed move ends that move.
-  const TSquare at = KeyCursor;
-  Say(QString());
+  const TSquare at = view.KeyCursor;
+  flow.Say(QString());
   if (!digit && (!used || used->TypedMove == Ends)) TypedDigits.clear();
-  if (MoveKeyCursor(*PaintBox1, used ? used->CursorTo(at) : at)) BoardFocusMoved(*PaintBox1);
+  if (view.MoveKeyCursor(used ? used->CursorTo(at) : at)) BoardFocusMoved(view);
   if (used) {
-    if (used->Action) used->Action(*this, at);
+    if (used->Action) used->Action(*this, flow, at);
     return true;
   }
 
   TypedDigits += Text;
   if (TypedDigits.size() < DigitsOfAMove) {
-    ShowNote(TypedMoveText(TypedDigits));
+    flow.ShowNote(TypedMoveText(TypedDigits));
     return true;
   }
   const TMove move{Byte(TypedDigits[0].digitValue()), Byte(TypedDigits[1].digitValue()),
                    Byte(TypedDigits[2].digitValue()), Byte(TypedDigits[3].digitValue())};
   TypedDigits.clear();
-  if (const QString refusal = TypedMoveRefusal(move); !refusal.isEmpty()) {
-    Say(refusal);
+  if (const QString refusal = TypedMoveRefusal(flow.Game, flow.ComputerThinking(), move); !refusal.isEmpty()) {
+    flow.Say(refusal);
     return true;
   }
   const TSquare from{move.FromColumn, move.FromRow};
-  if (!HasSelection()) PlaySquare(from);
+  if (!flow.Game.HasSelection()) PlaySquare(from);
   PlaySquare({move.ToColumn, move.ToRow});
   return true;
 }
 
 // Escape: a typed move goes first, then the piece that is picked up.
-void TForm1::CancelKeyboardMove() {
+void TLocalInput::CancelKeyboardMove() {
   if (!TypedDigits.isEmpty()) {
     TypedDigits.clear();
-    Say(TypedMoveCancelledText());
-  } else if (HasSelection()) {
-    PlayKeySquare(Selected);
+    flow_.Say(TypedMoveCancelledText());
+  } else if (flow_.Game.HasSelection()) {
+    PlayKeySquare(flow_.Game.Selected);
   }
 }
 
 // A screen reader does not speak the new name of the square it is on, so a
 // piece picked up or put down by key is told; a move tells itself.
-void TForm1::PlayKeySquare(TSquare square) {
-  const TSquare before = Selected;
-  const TMove lastMove = LastLocalMove;
+void TLocalInput::PlayKeySquare(TSquare square) {
+  const TSquare before = flow_.Game.Selected;
+  const std::size_t moves = flow_.Game.Moves.size();
   PlaySquare(square);
-  if (Selected != before && LastLocalMove == lastMove) Announce(PaintBox1, SquareName(square));
+  if (flow_.Game.Selected != before && flow_.Game.Moves.size() == moves)
+    Announce(flow_.Window().Board, SquareName(flow_.View(), square));
 }
 
-void TForm1::PaintBox1Enter(QObject*) { BoardFocusMoved(*PaintBox1); }
+void TLocalInput::FocusIn() { BoardFocusMoved(flow_.View()); }

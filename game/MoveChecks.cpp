@@ -2,24 +2,18 @@
 
 #include <QCoreApplication>
 
-#include "GameState.h"
-#include "HomeCornerLoss.h"
-#include "MasterTurn.h"
-#include "Legality.h"
-#include "BoardGeometry.h"
+#include "Game.h"
 #include "SquareWords.h"
 
 namespace {
-ShortInt Cell(TSquare square) { return Board[square.Column][square.Row]; }
-
-QString TurnRefusal() {
-  if (MyTurn == 1) return {};
-  if (ComputerThinking == 1)
+QString TurnRefusal(const TGame& game, bool thinking) {
+  if (game.MyTurn == 1) return {};
+  if (thinking)
     return QCoreApplication::translate("MoveChecks", "The computer is thinking: wait for its move");
-  if (HomeCornerLoser != 0) return QCoreApplication::translate("MoveChecks", "The game is over");
-  if (NetworkGame == 1)
+  if (game.HomeCornerLoser != 0) return QCoreApplication::translate("MoveChecks", "The game is over");
+  if (game.NetworkGame == 1)
     return QCoreApplication::translate("MoveChecks", "Not your turn: waiting for your partner's move");
-  if (MySide != 0 && CheckGameEnd().Over != 0) return QCoreApplication::translate("MoveChecks", "The game is over");
+  if (game.MySide != 0 && game.Over()) return QCoreApplication::translate("MoveChecks", "The game is over");
   return QCoreApplication::translate("MoveChecks", "No game yet: choose Play with Computer in the Game menu");
 }
 
@@ -27,9 +21,9 @@ QString TurnRefusal() {
 // what the player should do about it.
 enum class TRemedy { None, PickUpYours, NoPieceOfYours };
 
-QString OccupantRefusal(TSquare square, TRemedy remedy = TRemedy::None) {
+QString OccupantRefusal(ShortInt cell, TSquare square, TRemedy remedy = TRemedy::None) {
   const QString at = SquareText(square);
-  if (Cell(square) == 0) {
+  if (cell == 0) {
     switch (remedy) {
       case TRemedy::None:
         //: %1: a square as "column row", e.g. "4 3"
@@ -56,7 +50,7 @@ QString OccupantRefusal(TSquare square, TRemedy remedy = TRemedy::None) {
   return {};
 }
 
-QString PutDownFirst() {
+QString PutDownFirst(TSquare Selected) {
   //: Another piece is picked up already; %1: its square as "column row", e.g. "4 3"
   return QCoreApplication::translate("MoveChecks", "%1 is picked up: put it down first").arg(SquareText(Selected));
 }
@@ -67,40 +61,33 @@ QString CannotReach(TSquare from, TSquare to) {
 }
 }  // namespace
 
-// The legality test writes the moving side's value back onto the source
-// square, so it must never run from a square that lost its piece.
-bool HasSelection() {
-  return Selected.Column != 0 && Selected.Row != 0 && OnBoard(Selected) && Cell(Selected) == MySide;
-}
-
-bool CanMove(TSquare from, TSquare to) {
-  return OnBoard(from) && OnBoard(to) && Cell(from) == MySide && Cell(to) == 0 &&
-         IsLegalMove(from.Column, from.Row, to.Column, to.Row);
-}
-
-QString ClickRefusal(TSquare square) {
-  if (QString turn = TurnRefusal(); !turn.isEmpty()) return turn;
+QString ClickRefusal(const TGame& game, bool thinking, TSquare square) {
+  if (QString turn = TurnRefusal(game, thinking); !turn.isEmpty()) return turn;
   if (!OnBoard(square)) return QCoreApplication::translate("MoveChecks", "Not a square of the board");
-  if (Cell(square) == MySide) return HasSelection() && Selected != square ? PutDownFirst() : QString();
-  if (!HasSelection()) return OccupantRefusal(square, TRemedy::PickUpYours);
-  if (Cell(square) != 0) return OccupantRefusal(square);
-  if (!CanMove(Selected, square)) return CannotReach(Selected, square);
+  const ShortInt cell = game.Board[square.Column][square.Row];
+  if (cell == game.MySide)
+    return game.HasSelection() && game.Selected != square ? PutDownFirst(game.Selected) : QString();
+  if (!game.HasSelection()) return OccupantRefusal(cell, square, TRemedy::PickUpYours);
+  if (cell != 0) return OccupantRefusal(cell, square);
+  if (!game.CanMove(game.Selected, square)) return CannotReach(game.Selected, square);
   return {};
 }
 
-QString TypedMoveRefusal(const TMove& move) {
+QString TypedMoveRefusal(const TGame& game, bool thinking, const TMove& move) {
   const TSquare from{move.FromColumn, move.FromRow};
   const TSquare to{move.ToColumn, move.ToRow};
   if (!OnBoard(from) || !OnBoard(to))
     //: A typed move off the board; %1: the move, e.g. "9 3 to 4 4"
     return QCoreApplication::translate("MoveChecks", "%1: columns and rows go from 1 to 8").arg(MoveText(move));
-  if (QString turn = TurnRefusal(); !turn.isEmpty()) return turn;
-  if (Cell(from) != MySide) return OccupantRefusal(from, TRemedy::NoPieceOfYours);
-  if (HasSelection() && Selected != from) return PutDownFirst();
+  if (QString turn = TurnRefusal(game, thinking); !turn.isEmpty()) return turn;
+  const ShortInt fromCell = game.Board[from.Column][from.Row];
+  const ShortInt toCell = game.Board[to.Column][to.Row];
+  if (fromCell != game.MySide) return OccupantRefusal(fromCell, from, TRemedy::NoPieceOfYours);
+  if (game.HasSelection() && game.Selected != from) return PutDownFirst(game.Selected);
   //: %1: a square as "column row", e.g. "4 3"
-  if (Cell(to) == MySide)
+  if (toCell == game.MySide)
     return QCoreApplication::translate("MoveChecks", "%1 holds a piece of yours").arg(SquareText(to));
-  if (Cell(to) != 0) return OccupantRefusal(to);
-  if (!CanMove(from, to)) return CannotReach(from, to);
+  if (toCell != 0) return OccupantRefusal(toCell, to);
+  if (!game.CanMove(from, to)) return CannotReach(from, to);
   return {};
 }

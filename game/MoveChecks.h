@@ -5,12 +5,10 @@
 
 #include "Board.h"
 
-// The piece a click picked up, while its square still holds one of ours.
-bool HasSelection();
-// The local piece on `from` may move to `to`: an empty square it reaches.
-bool CanMove(TSquare from, TSquare to);
+struct TGame;
 
 // Empty when a click on `square` would pick up, put down or move a piece.
-QString ClickRefusal(TSquare square);
+// `thinking`: the computer is searching its move.
+QString ClickRefusal(const TGame& game, bool thinking, TSquare square);
 // Empty when clicks can make `move` now. Its numbers may be 0..9.
-QString TypedMoveRefusal(const TMove& move);
+QString TypedMoveRefusal(const TGame& game, bool thinking, const TMove& move);
