@@ -1,9 +1,8 @@
 // Start-up and shut-down of the main window.
+#include "BoardView.h"
 #include "BuildFacts.h"
-#include "GameState.h"
-#include "Marks.h"
-#include "MoveAnimation.h"
-#include "Rendering.h"
+#include "GameFlow.h"
+#include "NetworkPartner.h"
 #include "Screen.h"
 #include "Unit1.h"
 
@@ -12,64 +11,26 @@ void TForm1::FormCreate(QObject*) {
   Screen.SetCursorFromFile(crPlayBusy, QString::fromLatin1(ArtworkFile::BusyCursor));
   Screen.SetCursorFromFile(crPlayNo, QString::fromLatin1(ArtworkFile::NoEntryCursor));
   setCursor(Screen.CursorFor(crPlayArrow));
-  IsClient = 0;
-  IsServer = 0;
-
-  BoardImage = new TBitmap;
-  BlackPiece = new TBitmap;
-  WhitePiece = new TBitmap;
-  BlackMask = new TBitmap;
-  WhiteMask = new TBitmap;
-  BlackSelected = new TBitmap;
-  WhiteSelected = new TBitmap;
-  BufferImage = new TBitmap;
-  BufferImage->SetSize(330, 330);
-
-  BoardImage->LoadFromFile(QString::fromLatin1(ArtworkFile::Board));
-  WhitePiece->LoadFromFile(QString::fromLatin1(ArtworkFile::WhitePiece));
-  BlackPiece->LoadFromFile(QString::fromLatin1(ArtworkFile::BlackPiece));
-  WhiteMask->LoadFromFile(QString::fromLatin1(ArtworkFile::WhiteMask));
-  BlackMask->LoadFromFile(QString::fromLatin1(ArtworkFile::BlackMask));
-  WhiteSelected->LoadFromFile(QString::fromLatin1(ArtworkFile::WhiteSelected));
-  BlackSelected->LoadFromFile(QString::fromLatin1(ArtworkFile::BlackSelected));
-  PaintBox1->SetPicturesAt2x(PicturesAt2x());
-
-  SetupBoard();
-  MySide = 1;
-  NetworkGame = 0;
+  TGame& game = Game();
+  game.IsClient = 0;
+  game.IsServer = 0;
+  View->LoadPictures();
+  PaintBox1->SetPicturesAt2x(View->PicturesAt2x());
+  SetupBoard(game.Board);
+  game.MySide = 1;
+  game.NetworkGame = 0;
 }
 
-namespace {
-void Free(TBitmap*& picture) {
-  delete picture;
-  picture = nullptr;
-}
-}  // namespace
+void TForm1::DeactivateSockets() { Partner->Close(); }
 
-// In the order "Exit" names them; deactivating an inactive socket does nothing.
-void TForm1::DeactivateSockets() {
-  ClientSocket1->Close();
-  ClientSocket2->Close();
-  ServerSocket1->Close();
-  ServerSocket2->Close();
-}
-
-// The master's search stops and every socket is deactivated before anything
+// The computer's search stops and every socket is deactivated before anything
 // is freed, so no answer and no socket event can reach a handler that would
 // use a freed picture or socket.
 void TForm1::FormClose(QObject*) {
-  CancelMasterTurn();
+  Flow->CancelComputer();
   DeactivateSockets();
-  FinishMoveAnimation();
-  Free(BoardImage);
-  Free(BlackPiece);
-  Free(WhitePiece);
-  Free(BlackMask);
-  Free(WhiteMask);
-  Free(BlackSelected);
-  Free(WhiteSelected);
-  Free(BufferImage);
-  FreeMarkPictures();
+  View->FinishMoveAnimation();
+  View->FreePictures();
 }
 
 void TForm1::Exit1Click(QObject*) {
@@ -77,4 +38,4 @@ void TForm1::Exit1Click(QObject*) {
   close();
 }
 
-void TForm1::PaintBox1Paint(QObject*) { PaintBoard(PaintBox1->Canvas()); }
+void TForm1::PaintBox1Paint(QObject*) { View->PaintBoard(PaintBox1->Canvas()); }

@@ -7,13 +7,13 @@
 
 #include "Artwork.h"
 #include "BoardAccessible.h"
+#include "BoardView.h"
 #include "DesignFont.h"
+#include "GameFlow.h"
 #include "Guard.h"
-#include "History.h"
 #include "KeyboardCues.h"
-#include "Marks.h"
-#include "MasterTurn.h"
-#include "MoveAnimation.h"
+#include "LocalInput.h"
+#include "NetworkPartner.h"
 #include "Screen.h"
 #include "Settings.h"
 
@@ -38,22 +38,48 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
   Form1 = this;
   CreateComponents();
+  CreateParts();
   ConnectEvents();
   Screen.SetDevicePixelRatio(devicePixelRatioF());
   RunGuarded([this] { FormCreate(this); });
   // Beyond the pictures the board has always been drawn from: their absence
   // changes nothing but that no marks are drawn.
-  LoadMarkPictures();
-  ForgetMarks();
-  ShowLastMoveMarks(PaintBox1->Canvas(), ShowLastMove1->Checked());
-  ClearHistory();
-  UpdateMoveMenu();
+  View->LoadMarkPictures();
+  View->ForgetMarks();
+  View->ShowLastMoveMarks(PaintBox1->Canvas(), ShowLastMove1->Checked());
+  Flow->UpdateMoveMenu();
 }
 
 TForm1::~TForm1() {
-  masterThinker_.reset();  // no search outlives the window
-  hintThinker_.reset();
+  Flow->CancelComputer();  // no search outlives the window
+  Partner.reset();
+  Input.reset();
+  Flow.reset();
+  View.reset();
   if (Form1 == this) Form1 = nullptr;
+}
+
+TGame& TForm1::Game() const { return Flow->Game; }
+
+void TForm1::CreateParts() {
+  View = std::make_unique<TBoardView>(PaintBox1);
+  DescribeBoard(*View);
+  TGameWindow window;
+  window.View = View.get();
+  window.Board = PaintBox1;
+  window.Status = StatusBar1;
+  window.Note = NoteLabel1;
+  window.MoveCount = MoveCountLabel1;
+  window.Undo = Undo1;
+  window.Redo = Redo1;
+  window.Hint = Hint1;
+  window.AnimateMoves = AnimateMoves1;
+  window.PlaceStrip = [this] { PlaceStripLabels(); };
+  Flow = std::make_unique<TGameFlow>(this, std::move(window));
+  Flow->Game.HomeCornerRule = HomeCornerRule1->Checked();
+  Input = std::make_unique<TLocalInput>(*Flow);
+  Partner = std::make_unique<TNetworkPartner>(*Flow, TNetworkSockets{ClientSocket1, ServerSocket1, ClientSocket2,
+                                                                      ServerSocket2});
 }
 
 void TForm1::CreateComponents() {
@@ -70,7 +96,6 @@ void TForm1::CreateComponents() {
   PaintBox1 = new TPaintBox(client);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(0, 0, 330, ClientHeight - StatusBarHeight);
-  DescribeBoard(PaintBox1);
   // The board is where the keys play: it has the focus from the start.
   PaintBox1->setFocusPolicy(Qt::StrongFocus);
   PaintBox1->setFocus();
@@ -149,14 +174,11 @@ void TForm1::CreateComponents() {
   StatusBar1->setFixedHeight(StatusBarHeight);
   setStatusBar(StatusBar1);
 
+  // Their ports are the network partner's to set.
   ClientSocket1 = new TClientSocket(this);
-  ClientSocket1->SetPort(1024);
   ServerSocket1 = new TServerSocket(this);
-  ServerSocket1->SetPort(1024);
   ClientSocket2 = new TClientSocket(this);
-  ClientSocket2->SetPort(1025);
   ServerSocket2 = new TServerSocket(this);
-  ServerSocket2->SetPort(1025);
 
   PlaceStripLabels();
   setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
@@ -182,11 +204,11 @@ void TForm1::ConnectEvents() {
   AnimateMoves1->OnClick = [this] { AnimateMoves1Click(AnimateMoves1); };
   // A command never meets a half-drawn move: a slide still under way ends first.
   for (TMenuItem* item : findChildren<TMenuItem*>())
-    item->OnClick = [click = item->OnClick] {
-      FinishMoveAnimation();
+    item->OnClick = [this, click = item->OnClick] {
+      View->FinishMoveAnimation();
       click();
     };
-  connect(Move1, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { UpdateMoveMenu(); }); });
+  connect(Move1, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { Flow->UpdateMoveMenu(); }); });
 
   // The help key belongs to the main window only: the About box and the help
   // window have no help context.

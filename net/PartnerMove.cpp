@@ -1,17 +1,12 @@
 #include "PartnerMove.h"
 
-#include "GameState.h"
-#include "HomeCornerLoss.h"
-#include "LastMoves.h"
-#include "Legality.h"
+#include "Game.h"
 
 // No Qt here: a text for the player is only marked for the translation
 // tools, and the error box shows it translated (ErrorText, Guard.h).
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
-
-TReceivedMove ReceivedMove;
 
 namespace {
 
@@ -61,48 +56,39 @@ void ConvertMoveMessage(std::string_view message, TReceivedMove& received) {
   received.ToRow = DigitValue(message, 3);
 }
 
-TMove CheckPartnerMove(std::string_view message, const TReceivedMove& received) {
+TMove CheckPartnerMove(const TGame& game, std::string_view message, const TReceivedMove& received) {
   const TMove sent{received.FromColumn, received.FromRow, received.ToColumn, received.ToRow};
   if (!OnBoard(sent.FromColumn) || !OnBoard(sent.FromRow) || !OnBoard(sent.ToColumn) ||
       !OnBoard(sent.ToRow))
     Refuse(message,
            //: %1: the move message as received from the partner, normally four digits
            QT_TRANSLATE_NOOP("Network", "Move message '%1' names a square off the board"));
-  if (NetworkGame != 1 || MyTurn == 1 || HomeCornerLoser != 0)
+  if (game.NetworkGame != 1 || game.MyTurn == 1 || game.HomeCornerLoser != 0)
     Refuse(message,
            //: %1: the move message as received from the partner, normally four digits
            QT_TRANSLATE_NOOP("Network", "Move message '%1' came while no move of the partner was awaited"));
 
   const TMove local{Byte(9 - sent.FromColumn), Byte(9 - sent.FromRow), Byte(9 - sent.ToColumn),
                     Byte(9 - sent.ToRow)};
-  if (MySide != 1 || Board[local.FromColumn][local.FromRow] != -MySide)
+  if (game.MySide != 1 || game.Board[local.FromColumn][local.FromRow] != -game.MySide)
     Refuse(message,
            //: %1: the move message as received from the partner, normally four digits
            QT_TRANSLATE_NOOP("Network", "Move message '%1' does not move a piece of the partner"));
-  if (Board[local.ToColumn][local.ToRow] != 0)
+  if (game.Board[local.ToColumn][local.ToRow] != 0)
     Refuse(message,
            //: %1: the move message as received from the partner, normally four digits
            QT_TRANSLATE_NOOP("Network", "Move message '%1' moves onto an occupied square"));
 
-  // The legality test works for the side counted as 1 in its own view: that
-  // is the partner on the mirrored Board, in the message's own coordinates.
-  FlipBoard();
-  const bool legal = IsLegalMove(sent.FromColumn, sent.FromRow, sent.ToColumn, sent.ToRow);
-  FlipBoard();
-  if (!legal)
+  // The partner's move is legal in the partner's own view, the message's.
+  if (!game.IsLegalFor(ShortInt(-game.MySide), local))
     Refuse(message,
            //: %1: the move message as received from the partner, normally four digits
            QT_TRANSLATE_NOOP("Network", "Move message '%1' is not a legal move"));
   return local;
 }
 
-TMove TakePartnerMove(std::string_view message) {
-  ConvertMoveMessage(message, ReceivedMove);
-  return CheckPartnerMove(message, ReceivedMove);
-}
-
-void ApplyPartnerMove(const TMove& move) {
-  Board[move.FromColumn][move.FromRow] = 0;
-  Board[move.ToColumn][move.ToRow] = static_cast<ShortInt>(-MySide);
-  RecordOpponentMove(move);
+TMove TakePartnerMove(const TGame& game, std::string_view message) {
+  TReceivedMove received;
+  ConvertMoveMessage(message, received);
+  return CheckPartnerMove(game, message, received);
 }

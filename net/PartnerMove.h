@@ -9,15 +9,16 @@
 #include "Board.h"
 #include "Errors.h"
 
-// The values of the last move message as received, before mirroring, in the
-// order the read handlers keep them.
+struct TGame;
+
+// The values of a move message as received, before mirroring, in the order
+// the read handlers keep them.
 struct TReceivedMove {
   Byte FromColumn = 0;
   Byte ToColumn = 0;
   Byte FromRow = 0;
   Byte ToRow = 0;
 };
-extern TReceivedMove ReceivedMove;
 
 // A message that converts but may not be applied.
 class EMoveRefused : public EPlatformError {
@@ -37,13 +38,9 @@ void ConvertMoveMessage(std::string_view message, TReceivedMove& received);
 // The received move mirrored into our view, when it may be applied: all four
 // values 1..8, our player waiting for the partner (NetworkGame 1, MyTurn not
 // 1, the game not lost by the home-corner rule), and, in the sender's view, a legal move of one of the partner's pieces
-// onto an empty square. Raises EMoveRefused otherwise. The Board is left
-// exactly as it was.
-TMove CheckPartnerMove(std::string_view message, const TReceivedMove& received);
+// onto an empty square. Raises EMoveRefused otherwise. The game is not
+// changed: the caller plays the move (TGame::Play with the partner as mover).
+TMove CheckPartnerMove(const TGame& game, std::string_view message, const TReceivedMove& received);
 
-// Converts message into ReceivedMove and checks it; nothing else changes.
-TMove TakePartnerMove(std::string_view message);
-
-// The Board steps of an accepted move (in our view): the from-square empties,
-// the to-square holds a piece of the partner.
-void ApplyPartnerMove(const TMove& move);
+// Converts message and checks it against `game`; nothing changes.
+TMove TakePartnerMove(const TGame& game, std::string_view message);
