@@ -8,10 +8,9 @@
 #include <functional>
 
 #include "Announce.h"
-#include "GameState.h"
 #include "HelpWindow.h"
 #include "BoardGeometry.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "support/Announcements.h"
 #include "support/BoardSetup.h"
 #include "support/FormFixture.h"
@@ -105,17 +104,17 @@ TEST_F(Heard, MovesTheComputerDoesNotAnswer) {
   const std::vector<Case> cases = {
       {"computer walled in",
        [] {
-         Put({{8, 8}}, -1);
-         Put({{7, 8}, {8, 7}, {6, 8}, {8, 6}, {1, 1}}, 1);
+         Put(G().Board, {{8, 8}}, -1);
+         Put(G().Board, {{7, 8}, {8, 7}, {6, 8}, {8, 6}, {1, 1}}, 1);
        },
        {1, 1, 1, 2},
        {QStringLiteral("You: 1 1 to 1 2"), QStringLiteral("The computer cannot move. Your move....")},
        {}},
       {"winning move",
        [] {
-         PutWhiteNearlyHome();
-         Put({{5, 5}}, 1);
-         Put({{1, 1}}, -1);
+         PutWhiteNearlyHome(G().Board);
+         Put(G().Board, {{5, 5}}, 1);
+         Put(G().Board, {{1, 1}}, -1);
        },
        {5, 5, 5, 6},
        {QStringLiteral("You: 5 5 to 5 6")},
@@ -123,12 +122,12 @@ TEST_F(Heard, MovesTheComputerDoesNotAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
-    ClearBoard();
+    ClearBoard(G().Board);
     c.put();
-    MyTurn = 1;
-    NetworkGame = 0;
-    MySide = 1;
-    Selected = {0, 0};
+    G().MyTurn = 1;
+    G().NetworkGame = 0;
+    G().MySide = 1;
+    G().Selected = {0, 0};
     Form().PaintBox1->Repaint();
     boxes_.boxes.clear();
     AnnouncementRecorder recorder;

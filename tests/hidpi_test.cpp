@@ -8,10 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "GameState.h"
 #include "BoardGeometry.h"
-#include "MoveAnimation.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "support/ArtworkList.h"
 #include "support/BoardSetup.h"
 #include "support/Composition.h"
@@ -86,11 +84,11 @@ TEST_F(HiDpi, TheBoardIsComposedFromThePicturesAtTheScreensDensity) {
   for (const auto& s : stages) {
     SCOPED_TRACE(s.stage);
     s.act();
-    ExpectComposition(Kept(), pictures.Position(Selected), Scale());
+    ExpectComposition(Kept(), pictures.Position(G().Board, G().Selected), Scale());
     // The 1x image stays what it always was, at every ratio.
-    EXPECT_EQ(Box().KeptImage(), Pictures(1).Position(Selected));
+    EXPECT_EQ(Box().KeptImage(), Pictures(1).Position(G().Board, G().Selected));
   }
-  EXPECT_EQ(Board[4][4], 1) << "the move was made";
+  EXPECT_EQ(G().Board[4][4], 1) << "the move was made";
 }
 
 TEST_F(HiDpi, TheScreenGetsTheBoardSharpAndNeverPixelDoubled) {
@@ -109,11 +107,11 @@ TEST_F(HiDpi, TheScreenGetsTheBoardSharpAndNeverPixelDoubled) {
   }
   // Between 1 and 2: the 2x composition brought down smoothly, not the 1x one
   // blown up, neither smoothly nor as blocks (as Qt shows a 1x image).
-  const QImage sharp = OnScreenOf(Pictures(2).Position(Selected), Ratio(), true);
+  const QImage sharp = OnScreenOf(Pictures(2).Position(G().Board, G().Selected), Ratio(), true);
   const QImage doubled = OnScreenOf(
-      Pictures(1).Position(Selected).scaled(QSize(660, 660), Qt::IgnoreAspectRatio, Qt::FastTransformation), Ratio(),
+      Pictures(1).Position(G().Board, G().Selected).scaled(QSize(660, 660), Qt::IgnoreAspectRatio, Qt::FastTransformation), Ratio(),
       true);
-  const QImage blocky = OnScreenOf(Pictures(1).Position(Selected), Ratio(), false);
+  const QImage blocky = OnScreenOf(Pictures(1).Position(G().Board, G().Selected), Ratio(), false);
   const double toSharp = MeanDifference(painted, sharp);
   EXPECT_LT(toSharp, 0.5);
   EXPECT_GT(MeanDifference(painted, doubled), toSharp + 2) << "the 1x pictures doubled";
@@ -156,11 +154,11 @@ TEST_F(HiDpi, ClicksAtLogicalPositionsPickTheSameSquares) {
   for (const auto& c : clicks) {
     SCOPED_TRACE(testing::Message() << "click at " << c.at.x() << "," << c.at.y());
     ClickBoard(c.at.x(), c.at.y());
-    EXPECT_EQ(Selected, c.selected);
+    EXPECT_EQ(G().Selected, c.selected);
   }
   ClickBoard(127, 165);  // the first pixel of (4, 4)
-  EXPECT_EQ(Board[4][4], 1) << "the piece moved to (4, 4)";
-  EXPECT_NE(Board[4][3], 1);
+  EXPECT_EQ(G().Board[4][4], 1) << "the piece moved to (4, 4)";
+  EXPECT_NE(G().Board[4][3], 1);
 }
 
 TEST_F(HiDpi, TheWindowOpensFullyOnItsScreen) {
@@ -219,7 +217,7 @@ TEST_P(HiDpiWithout2xPictures, TheBoardStaysAt1xAsBefore) {
   Form().Compom1->Click();
   ClickBoard(MiddleOf(3, 2).x(), MiddleOf(3, 2).y());
   EXPECT_TRUE(Box().KeptImageAt2x().isNull());
-  EXPECT_EQ(Box().KeptImage(), Pictures(1).Position(Selected));
+  EXPECT_EQ(Box().KeptImage(), Pictures(1).Position(G().Board, G().Selected));
   if (Ratio() == 2) {
     // As Qt shows a 1x image at ratio 2: every pixel doubled.
     EXPECT_EQ(Painted(), Box().KeptImage().scaled(QSize(660, 660), Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -249,7 +247,7 @@ TEST_F(HiDpi, MovingToAScreenOfAnotherDensityRecomposesTheBoard) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form().screen() == m.screen; }));
     QTest::qWait(50);
     ASSERT_EQ(Scale(), m.scale);
-    ExpectComposition(Kept(), Pictures(m.scale).Position(Selected), m.scale);
+    ExpectComposition(Kept(), Pictures(m.scale).Position(G().Board, G().Selected), m.scale);
     EXPECT_EQ(Box().KeptImageAt2x().isNull(), m.scale == 1);
     EXPECT_EQ(Screen.DevicePixelRatio(), m.screen->devicePixelRatio()) << "the cursors follow";
     EXPECT_EQ(Form().cursor().pixmap().size(), QSize(32, 32) * m.scale);
@@ -266,10 +264,10 @@ TEST_F(HiDpi, LastMoveMarksAndSlidesAtTheScreensDensity) {
   Form().Compom1->Click();
   ClickBoard(MiddleOf(4, 3).x(), MiddleOf(4, 3).y());
   ClickBoard(MiddleOf(4, 4).x(), MiddleOf(4, 4).y());
-  EXPECT_TRUE(MoveAnimationRunning());
-  ASSERT_TRUE(QTest::qWaitFor([] { return !MoveAnimationRunning(); }, 5000));
+  EXPECT_TRUE(Form1->View->MoveAnimationRunning());
+  ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->View->MoveAnimationRunning(); }, 5000));
   const Pictures pictures(Scale());
-  const QImage unmarked = pictures.Position();
+  const QImage unmarked = pictures.Position(G().Board);
   const std::vector<TSquare> way{{5, 7}, {5, 5}};
   SquareSet differ;
   for (int c = 1; c <= 8; ++c)

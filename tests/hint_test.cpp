@@ -5,9 +5,7 @@
 #include <QTest>
 #include <set>
 
-#include "GameState.h"
-#include "LastMoves.h"
-#include "Marks.h"
+#include "BoardView.h"
 #include "Master.h"
 #include "MoveChecks.h"
 #include "SquareWords.h"
@@ -37,56 +35,56 @@ class Hint : public FormFixture {
   // The player's last piece on 5 5, one step from the open 5 6 of his
   // corner; the computer's corner one piece short.
   void PutOneMoveFromWinning() {
-    ClearBoard();
-    PutWhiteNearlyHome();
-    Board[5][5] = 1;
-    PutBlackHome();
-    Board[4][3] = 0;
-    Board[3][5] = -1;
+    ClearBoard(G().Board);
+    PutWhiteNearlyHome(G().Board);
+    G().Board[5][5] = 1;
+    PutBlackHome(G().Board);
+    G().Board[4][3] = 0;
+    G().Board[3][5] = -1;
     Form().PaintBox1->Repaint();
   }
   QImage Drawn() { return Form().PaintBox1->KeptImage().copy(); }
-  bool HintShown() { return !HintSquares().empty(); }
+  bool HintShown() { return !Form1->View->HintSquares().empty(); }
   bool MayHint() {
-    Form().UpdateMoveMenu();
+    Form().Flow->UpdateMoveMenu();
     return Form().Hint1->isEnabled();
   }
   // Asks for a hint and waits for it to be drawn.
   TMove AskAndWait(const std::function<void()>& ask) {
     ask();
     EXPECT_TRUE(QTest::qWaitFor([this] { return HintShown(); }, kAnswerMs)) << "no hint came";
-    if (HintSquares().size() != 2) return {};
-    const TSquare from = HintSquares()[0], to = HintSquares()[1];
+    if (Form1->View->HintSquares().size() != 2) return {};
+    const TSquare from = Form1->View->HintSquares()[0], to = Form1->View->HintSquares()[1];
     return {from.Column, from.Row, to.Column, to.Row};
   }
 };
 
 // In the opening: a legal move of the player's, its two squares marked and
-// named, said once; the Board, the turn and the status bar stay as they were,
+// named, said once; the G().Board, the turn and the status bar stay as they were,
 // and the next click takes the marks away.
 TEST_F(Hint, MarksAndSaysALegalMoveAndChangesNothingElse) {
   Form().Compom1->Click();
   ASSERT_TRUE(MayHint());
-  const Cells board = Snapshot();
+  const TBoard board = G().Board;
   const QImage before = Drawn();
   const QString panel0 = Form().StatusBar1->PanelText(0), panel2 = Form().StatusBar1->PanelText(2);
   AnnouncementRecorder heard;
 
   const TMove hint = AskAndWait([this] { Form().Hint1->Click(); });
   ASSERT_NE(hint.FromColumn, 0);
-  EXPECT_TRUE(CanMove({hint.FromColumn, hint.FromRow}, {hint.ToColumn, hint.ToRow}));
-  EXPECT_EQ(Snapshot(), board);
-  EXPECT_EQ(MyTurn, 1);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(LocalMoveCount, 0);
+  EXPECT_TRUE(G().CanMove({hint.FromColumn, hint.FromRow}, {hint.ToColumn, hint.ToRow}));
+  EXPECT_EQ(G().Board, board);
+  EXPECT_EQ(G().MyTurn, 1);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().LocalMoveCount, 0);
   EXPECT_EQ(Form().StatusBar1->PanelText(0), panel0);
   EXPECT_EQ(Form().StatusBar1->PanelText(2), panel2);
   EXPECT_EQ(SquaresThatDiffer(Drawn(), before),
             (SquareSet{{hint.FromColumn, hint.FromRow}, {hint.ToColumn, hint.ToRow}}));
   const QString said = QStringLiteral("Hint: ") + MoveText(hint);
   EXPECT_EQ(heard.Texts().count(said), 1) << heard.Texts().join(QStringLiteral(" | ")).toStdString();
-  EXPECT_TRUE(SquareName({hint.FromColumn, hint.FromRow}).endsWith(QStringLiteral(", hint")));
-  EXPECT_TRUE(SquareName({hint.ToColumn, hint.ToRow}).endsWith(QStringLiteral(", hint")));
+  EXPECT_TRUE(SquareName(*Form1->View, {hint.FromColumn, hint.FromRow}).endsWith(QStringLiteral(", hint")));
+  EXPECT_TRUE(SquareName(*Form1->View, {hint.ToColumn, hint.ToRow}).endsWith(QStringLiteral(", hint")));
 
   // A click on an empty square that does nothing else: the marks go.
   const QPoint nowhere = Corner(8, 1) + QPoint(19, 19);
@@ -101,7 +99,7 @@ TEST_F(Hint, IsTheMastersAnswerForThePlayer) {
   Form().Compom1->Click();
   PutOneMoveFromWinning();
   const TMasterReply master =
-      ChooseMasterMove(PositionFromBoard(1, LocalMoveCount, OpponentMoveCount, true), TMasterLimits{});
+      ChooseMasterMove(PositionFromBoard(1, G().LocalMoveCount, G().OpponentMoveCount, true), TMasterLimits{});
   ASSERT_TRUE(master.Found);
   EXPECT_EQ(master.Move, (TMove{5, 5, 5, 6}));
 
@@ -124,9 +122,9 @@ TEST_F(Hint, OnlyOnThePlayersTurnAgainstTheComputer) {
 
   Form().Compom1->Click();
   EXPECT_TRUE(MayHint());
-  NetworkGame = 1;
+  G().NetworkGame = 1;
   EXPECT_FALSE(MayHint()) << "in a network game";
-  NetworkGame = 0;
+  G().NetworkGame = 0;
 
   bool seenWhileThinking = true;
   {

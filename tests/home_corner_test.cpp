@@ -4,12 +4,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "GameState.h"
-#include "HomeCornerLoss.h"
-#include "LastMoves.h"
 #include "MoveChecks.h"
 #include "Outcome.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "Settings.h"
 #include "support/Announcements.h"
 #include "support/BoardSetup.h"
@@ -49,12 +46,12 @@ class HomeCorner : public FormFixture {
   // made the moves given.
   void StartPosition(const std::function<void()>& put, int localMoves, int computerMoves) {
     Form().Compom1->Click();
-    ClearBoard();
+    ClearBoard(G().Board);
     put();
-    LocalMoveCount = std::uint16_t(localMoves);
-    OpponentMoveCount = std::uint16_t(computerMoves);
+    G().LocalMoveCount = std::uint16_t(localMoves);
+    G().OpponentMoveCount = std::uint16_t(computerMoves);
     Form().PaintBox1->Repaint();
-    Form().ShowMoveCount();
+    Form().Flow->ShowMoveCount();
     boxes_.boxes.clear();
   }
 
@@ -70,8 +67,8 @@ class HomeCorner : public FormFixture {
 // the player's; its only other piece stands free on (4, 4). The player has a
 // piece free on (1, 6), outside his home.
 void PutComputerStuckAtHome() {
-  Put({{7, 8}, {8, 7}, {6, 8}, {8, 6}, {1, 6}}, 1);
-  Put({{8, 8}, {4, 4}}, -1);
+  Put(G().Board, {{7, 8}, {8, 7}, {6, 8}, {8, 6}, {1, 6}}, 1);
+  Put(G().Board, {{8, 8}, {4, 4}}, -1);
 }
 
 // --- the end the rule brings ---------------------------------------------------
@@ -88,12 +85,12 @@ TEST_F(HomeCorner, APieceLeftAtHomeTooLongLosesForWhoeverMovedIt) {
     bool computerMoved;
   };
   const auto playerAtHome = [] {
-    Put({{1, 1}, {4, 4}}, 1);
-    Put({{5, 8}, {8, 8}}, -1);
+    Put(G().Board, {{1, 1}, {4, 4}}, 1);
+    Put(G().Board, {{5, 8}, {8, 8}}, -1);
   };
   const auto playerAllOut = [] {
-    Put({{1, 4}, {4, 4}}, 1);
-    Put({{5, 8}, {8, 8}}, -1);
+    Put(G().Board, {{1, 4}, {4, 4}}, 1);
+    Put(G().Board, {{5, 8}, {8, 8}}, -1);
   };
   const QString yourMove = QStringLiteral("Your move....");
   const QString youLose = QStringLiteral("Home corner rule: you lose");
@@ -114,32 +111,32 @@ TEST_F(HomeCorner, APieceLeftAtHomeTooLongLosesForWhoeverMovedIt) {
     SCOPED_TRACE(c.name);
     SetRule(c.rule);
     StartPosition(c.put, c.localMoves, c.computerMoves);
-    const Cells before = Snapshot();
+    const TBoard before = G().Board;
 
     Play(c.move);
 
     EXPECT_EQ(boxes_.Texts(), c.box.isEmpty() ? QStringList{} : QStringList{c.box});
     EXPECT_EQ(Panel(0), c.panel);
-    EXPECT_EQ(Board[c.move.ToColumn][c.move.ToRow], 1);
-    EXPECT_EQ(LocalMoveCount, c.localMoves + 1);
-    EXPECT_EQ(OpponentMoveCount, c.computerMoves + (c.computerMoved ? 1 : 0));
+    EXPECT_EQ(G().Board[c.move.ToColumn][c.move.ToRow], 1);
+    EXPECT_EQ(G().LocalMoveCount, c.localMoves + 1);
+    EXPECT_EQ(G().OpponentMoveCount, c.computerMoves + (c.computerMoved ? 1 : 0));
     int blackMoved = 0;
-    for (int i = 0; i < 81; ++i) blackMoved += (before[i] == -1) != (Board[i / 9][i % 9] == -1);
+    for (int i = 0; i < 81; ++i) blackMoved += (before[i] == -1) != (G().Board[i / 9][i % 9] == -1);
     EXPECT_EQ(blackMoved, c.computerMoved ? 2 : 0);
-    EXPECT_EQ(Selected, (TSquare{0, 0}));
+    EXPECT_EQ(G().Selected, (TSquare{0, 0}));
 
     if (c.box.isEmpty()) {
-      EXPECT_EQ(MyTurn, 1);
-      EXPECT_EQ(HomeCornerLoser, 0);
+      EXPECT_EQ(G().MyTurn, 1);
+      EXPECT_EQ(G().HomeCornerLoser, 0);
       continue;
     }
     // Over as after any end: the board takes no click, the keys say why.
-    EXPECT_EQ(MyTurn, 0);
-    EXPECT_EQ(ClickRefusal({1, 6}), QStringLiteral("The game is over"));
-    const Cells over = Snapshot();
+    EXPECT_EQ(G().MyTurn, 0);
+    EXPECT_EQ(ClickRefusal(G(), Form1->Flow->ComputerThinking(), {1, 6}), QStringLiteral("The game is over"));
+    const TBoard over = G().Board;
     ClickSquare(c.move.ToColumn, c.move.ToRow);
-    EXPECT_EQ(Selected, (TSquare{0, 0}));
-    EXPECT_EQ(Snapshot(), over);
+    EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+    EXPECT_EQ(G().Board, over);
     EXPECT_EQ(boxes_.Texts().size(), 1);
   }
 }
@@ -149,10 +146,10 @@ TEST_F(HomeCorner, FillingTheTargetCornerStillWins) {
   StartPosition(
       [] {
         for (int c = 5; c <= 8; ++c)
-          for (int r = 6; r <= 8; ++r) Board[c][r] = 1;
-        Board[5][6] = 0;
-        Put({{5, 5}}, 1);
-        Put({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 5}}, -1);
+          for (int r = 6; r <= 8; ++r) G().Board[c][r] = 1;
+        G().Board[5][6] = 0;
+        Put(G().Board, {{5, 5}}, 1);
+        Put(G().Board, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 5}}, -1);
       },
       45, 45);
 
@@ -160,28 +157,28 @@ TEST_F(HomeCorner, FillingTheTargetCornerStillWins) {
 
   EXPECT_EQ(boxes_.Texts(), QStringList{Winner});
   EXPECT_EQ(Panel(0), QStringLiteral("You are Winner Today !!"));
-  EXPECT_EQ(MyTurn, 0);
-  EXPECT_EQ(HomeCornerLoser, 0);
-  EXPECT_EQ(Board[1][5], -1) << "the computer made no move";
+  EXPECT_EQ(G().MyTurn, 0);
+  EXPECT_EQ(G().HomeCornerLoser, 0);
+  EXPECT_EQ(G().Board[1][5], -1) << "the computer made no move";
 }
 
 // A new game after a loss by the rule is a game like any other.
 TEST_F(HomeCorner, ANewGameForgetsTheLoss) {
   StartPosition(
       [] {
-        Put({{1, 1}, {4, 4}}, 1);
-        Put({{8, 8}}, -1);
+        Put(G().Board, {{1, 1}, {4, 4}}, 1);
+        Put(G().Board, {{8, 8}}, -1);
       },
       39, 39);
   Play({4, 4, 4, 5});
-  ASSERT_EQ(HomeCornerLoser, MySide);
+  ASSERT_EQ(G().HomeCornerLoser, G().MySide);
 
   Form().Compom1->Click();
-  EXPECT_EQ(HomeCornerLoser, 0);
-  EXPECT_EQ(MyTurn, 1);
-  EXPECT_EQ(ClickRefusal({4, 3}), QString());
+  EXPECT_EQ(G().HomeCornerLoser, 0);
+  EXPECT_EQ(G().MyTurn, 1);
+  EXPECT_EQ(ClickRefusal(G(), Form1->Flow->ComputerThinking(), {4, 3}), QString());
   Play({4, 3, 4, 4});
-  EXPECT_EQ(Board[4][4], 1);
+  EXPECT_EQ(G().Board[4][4], 1);
   EXPECT_EQ(Panel(0), QStringLiteral("Your move...."));
 }
 
@@ -257,8 +254,8 @@ TEST(HomeCornerTexts, ALanguageNumbersCountsAndOrdersInItsOwnWay) {
 TEST_F(HomeCorner, TheStripCountsMovesAndWarnsOncePerMove) {
   StartPosition(
       [] {
-        Put({{1, 3}, {2, 1}, {4, 4}}, 1);
-        Put({{5, 8}, {8, 8}}, -1);
+        Put(G().Board, {{1, 3}, {2, 1}, {4, 4}}, 1);
+        Put(G().Board, {{5, 8}, {8, 8}}, -1);
       },
       33, 33);
   EXPECT_EQ(Strip(), QStringLiteral("Your moves: 33"));
@@ -277,7 +274,7 @@ TEST_F(HomeCorner, TheStripCountsMovesAndWarnsOncePerMove) {
     SCOPED_TRACE(++moves);
     AnnouncementRecorder recorder;
     Play(step.move);
-    ASSERT_EQ(Board[step.move.ToColumn][step.move.ToRow], 1);
+    ASSERT_EQ(G().Board[step.move.ToColumn][step.move.ToRow], 1);
     const QString count = QStringLiteral("Your moves: %1").arg(moves);
     EXPECT_EQ(Strip(), step.warning.isEmpty() ? count : count + QLatin1Char('\n') + step.warning);
     // Heard once, right after the player's move; the computer's reply does not repeat it.
@@ -293,7 +290,7 @@ TEST_F(HomeCorner, TheStripCountsMovesAndWarnsOncePerMove) {
 }
 
 TEST_F(HomeCorner, TheStripFitsItsLongestTextAndLeavesTheNotesTheirPlace) {
-  StartPosition([] { SetupBoard(); }, 35, 35);
+  StartPosition([] { SetupBoard(G().Board); }, 35, 35);
   QLabel& count = *Form().MoveCountLabel1;
   QLabel& note = *Form().NoteLabel1;
   ASSERT_TRUE(count.isVisible());

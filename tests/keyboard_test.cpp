@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "BoardAccessible.h"
-#include "GameState.h"
-#include "KeyCursor.h"
 #include "KeyboardInput.h"
-#include "LastMoves.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "support/BoardSetup.h"
 #include "support/FakeTranslator.h"
 #include "support/FormFixture.h"
@@ -24,7 +21,7 @@ QPoint Centre(TSquare square) { return SquareToPixel(square.Column, square.Row) 
 // Everything a step of play may change that the player can see or that the
 // next step depends on.
 struct Outcome {
-  Cells board;
+  TBoard board;
   TSquare selected;
   Byte myTurn;
   QString panel0, panel2;
@@ -36,9 +33,9 @@ struct Outcome {
 class Keyboard : public FormFixture {
  protected:
   void SetUp() override {
-    KeyCursor = {1, 1};
-    KeyCursorShown = 0;
-    TypedDigits.clear();
+    Form1->View->KeyCursor = {1, 1};
+    Form1->View->KeyCursorShown = 0;
+    Form1->Input->TypedDigits.clear();
     ForgetLastMoves();
     FormFixture::SetUp();
     watcher_ = std::make_unique<ModalWatcher>();
@@ -54,12 +51,12 @@ class Keyboard : public FormFixture {
 
   // Arrows to `square`, then Enter or Space on it.
   void KeyTo(TSquare square) {
-    if (KeyCursorShown == 0) Press(Qt::Key_Left);  // the first key shows the cursor
-    while (KeyCursor.Column < square.Column) Press(Qt::Key_Right);
-    while (KeyCursor.Column > square.Column) Press(Qt::Key_Left);
-    while (KeyCursor.Row < square.Row) Press(Qt::Key_Up);
-    while (KeyCursor.Row > square.Row) Press(Qt::Key_Down);
-    ASSERT_EQ(KeyCursor, square);
+    if (Form1->View->KeyCursorShown == 0) Press(Qt::Key_Left);  // the first key shows the cursor
+    while (Form1->View->KeyCursor.Column < square.Column) Press(Qt::Key_Right);
+    while (Form1->View->KeyCursor.Column > square.Column) Press(Qt::Key_Left);
+    while (Form1->View->KeyCursor.Row < square.Row) Press(Qt::Key_Up);
+    while (Form1->View->KeyCursor.Row > square.Row) Press(Qt::Key_Down);
+    ASSERT_EQ(Form1->View->KeyCursor, square);
   }
   void KeyClick(TSquare square, int key = Qt::Key_Return) {
     KeyTo(square);
@@ -77,7 +74,7 @@ class Keyboard : public FormFixture {
   }
 
   Outcome Now() {
-    return {Snapshot(), Selected, MyTurn, Form().StatusBar1->PanelText(0), Form().StatusBar1->PanelText(2),
+    return {G().Board, G().Selected, G().MyTurn, Form().StatusBar1->PanelText(0), Form().StatusBar1->PanelText(2),
             watcher_->Texts(), Box().KeptImage().copy()};
   }
 
@@ -107,17 +104,17 @@ TEST_F(Keyboard, EnterAndSpaceOnASquareDoWhatAClickThereDoes) {
       {"opponent piece while one is picked up", none, {{4, 3}, {5, 6}}, "5 6 holds a black piece"},
       {"other own piece while one is picked up", none, {{4, 3}, {1, 1}},
        "4 3 is picked up: put it down first"},
-      {"before any game", [] { MyTurn = 0; }, {{4, 3}},
+      {"before any game", [] { G().MyTurn = 0; }, {{4, 3}},
        "No game yet: choose Play with Computer in the Game menu"},
-      {"waiting for the partner", [] { NetworkGame = 1, MyTurn = 0; }, {{4, 3}},
+      {"waiting for the partner", [] { G().NetworkGame = 1, G().MyTurn = 0; }, {{4, 3}},
        "Not your turn: waiting for your partner's move"},
-      {"network move", [] { NetworkGame = 1; }, {{4, 3}, {4, 4}}, ""},
+      {"network move", [] { G().NetworkGame = 1; }, {{4, 3}, {4, 4}}, ""},
       {"winning move",
        [] {
-         ClearBoard();
-         PutWhiteNearlyHome();
-         Put({{5, 5}}, 1);
-         Put({{1, 1}}, -1);
+         ClearBoard(G().Board);
+         PutWhiteNearlyHome(G().Board);
+         Put(G().Board, {{5, 5}}, 1);
+         Put(G().Board, {{1, 1}}, -1);
        },
        {{5, 5}, {5, 6}}, ""},
   };
@@ -158,16 +155,16 @@ TEST_F(Keyboard, EscapePutsThePieceDownOrDropsATypedMove) {
   Form().Compom1->Click();
   const Outcome start = Now();
   KeyClick({4, 3});
-  ASSERT_EQ(Selected, (TSquare{4, 3}));
+  ASSERT_EQ(G().Selected, (TSquare{4, 3}));
 
   Type("43");
   Press(Qt::Key_Escape);
-  EXPECT_EQ(Selected, (TSquare{4, 3})) << "the first Escape drops the typed digits only";
+  EXPECT_EQ(G().Selected, (TSquare{4, 3})) << "the first Escape drops the typed digits only";
   EXPECT_EQ(Note(), QStringLiteral("Typed move cancelled"));
-  EXPECT_TRUE(TypedDigits.isEmpty());
+  EXPECT_TRUE(Form1->Input->TypedDigits.isEmpty());
 
   Press(Qt::Key_Escape);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
   EXPECT_TRUE(Now() == start);
 
   Press(Qt::Key_Escape);
@@ -195,10 +192,10 @@ TEST_F(Keyboard, ArrowsMoveTheCursorAndStopAtTheEdges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    KeyCursor = c.from;
-    KeyCursorShown = 1;
+    Form1->View->KeyCursor = c.from;
+    Form1->View->KeyCursorShown = 1;
     for (int key : c.keys) Press(key);
-    EXPECT_EQ(KeyCursor, c.to);
+    EXPECT_EQ(Form1->View->KeyCursor, c.to);
     EXPECT_EQ(Box().FocusFrame(), SquareRect(c.to));
   }
 }
@@ -226,7 +223,7 @@ TEST_F(Keyboard, TheFrameShowsAfterAKeyAndGoesWithTheNextClick) {
 
   Click({4, 3});
   EXPECT_EQ(Box().FocusFrame(), QRect());
-  EXPECT_EQ(KeyCursorShown, 0);
+  EXPECT_EQ(Form1->View->KeyCursorShown, 0);
   EXPECT_TRUE(OnScreen() == Box().KeptImage()) << "a click takes the frame away";
 }
 
@@ -263,7 +260,7 @@ TEST_F(Keyboard, ATypedMoveIsMadeWhenAClickCouldMakeItAndOtherwiseSaysWhy) {
     TSquare selectedAfter;
   };
   auto none = [] {};
-  auto pickUp43 = [] { Selected = {4, 3}; };
+  auto pickUp43 = [] { G().Selected = {4, 3}; };
   const Case cases[] = {
       {"a step", none, "4344", "", {0, 0}},
       {"a jump", none, "3353", "", {0, 0}},
@@ -277,16 +274,16 @@ TEST_F(Keyboard, ATypedMoveIsMadeWhenAClickCouldMakeItAndOtherwiseSaysWhy) {
       {"column 9", none, "4394", "4 3 to 9 4: columns and rows go from 1 to 8", {0, 0}},
       {"row 0", none, "4340", "4 3 to 4 0: columns and rows go from 1 to 8", {0, 0}},
       {"another piece picked up", pickUp43, "3334", "4 3 is picked up: put it down first", {4, 3}},
-      {"before any game", [] { MyTurn = 0; }, "4344",
+      {"before any game", [] { G().MyTurn = 0; }, "4344",
        "No game yet: choose Play with Computer in the Game menu", {0, 0}},
       {"after the game ended",
        [] {
-         PutMidGame();
-         PutWhiteHome();
-         MyTurn = 0;
+         PutMidGame(G().Board);
+         PutWhiteHome(G().Board);
+         G().MyTurn = 0;
        },
        "1112", "The game is over", {0, 0}},
-      {"waiting for the partner", [] { NetworkGame = 1, MyTurn = 0; }, "4344",
+      {"waiting for the partner", [] { G().NetworkGame = 1, G().MyTurn = 0; }, "4344",
        "Not your turn: waiting for your partner's move", {0, 0}},
   };
   for (const Case& c : cases) {
@@ -297,33 +294,33 @@ TEST_F(Keyboard, ATypedMoveIsMadeWhenAClickCouldMakeItAndOtherwiseSaysWhy) {
     const Outcome before = Now();
     Type(c.digits);
     EXPECT_EQ(Note(), c.note);
-    EXPECT_EQ(Selected, c.selectedAfter);
-    EXPECT_TRUE(TypedDigits.isEmpty());
+    EXPECT_EQ(G().Selected, c.selectedAfter);
+    EXPECT_TRUE(Form1->Input->TypedDigits.isEmpty());
     if (!c.note.isEmpty()) {
       EXPECT_TRUE(Now() == before) << "a refused move changes nothing";
       continue;
     }
     const TMove typed{Byte(c.digits[0] - '0'), Byte(c.digits[1] - '0'), Byte(c.digits[2] - '0'),
                       Byte(c.digits[3] - '0')};
-    EXPECT_EQ(LastLocalMove, typed);
-    EXPECT_EQ(Board[typed.FromColumn][typed.FromRow], 0);
-    EXPECT_EQ(Board[typed.ToColumn][typed.ToRow], 1);
-    EXPECT_NE(LastOpponentMove, TMove{}) << "the computer answered";
-    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(G().LastLocalMove, typed);
+    EXPECT_EQ(G().Board[typed.FromColumn][typed.FromRow], 0);
+    EXPECT_EQ(G().Board[typed.ToColumn][typed.ToRow], 1);
+    EXPECT_NE(G().LastOpponentMove, TMove{}) << "the computer answered";
+    EXPECT_EQ(G().MyTurn, 1);
   }
 }
 
 TEST_F(Keyboard, ATypedMoveInANetworkGameIsSentAndThenWaits) {
   Form().Compom1->Click();
-  NetworkGame = 1;
+  G().NetworkGame = 1;
   Type("4344");
-  EXPECT_EQ(Board[4][4], 1);
-  EXPECT_EQ(MyTurn, 0);
+  EXPECT_EQ(G().Board[4][4], 1);
+  EXPECT_EQ(G().MyTurn, 0);
   EXPECT_EQ(Form().StatusBar1->PanelText(0), QStringLiteral("Waiting for oponent move "));
-  const Cells after = Snapshot();
+  const TBoard after = G().Board;
   Type("3334");
   EXPECT_EQ(Note(), QStringLiteral("Not your turn: waiting for your partner's move"));
-  EXPECT_EQ(Snapshot(), after);
+  EXPECT_EQ(G().Board, after);
 }
 
 TEST_F(Keyboard, TypedDigitsShowAsTheyComeAndBackspaceTakesOneBack) {
@@ -341,7 +338,7 @@ TEST_F(Keyboard, TypedDigitsShowAsTheyComeAndBackspaceTakesOneBack) {
     EXPECT_EQ(Note(), QString::fromLatin1(shown));
   }
   Press(Qt::Key_Right);
-  EXPECT_TRUE(TypedDigits.isEmpty()) << "a key that is no digit ends the typed move";
+  EXPECT_TRUE(Form1->Input->TypedDigits.isEmpty()) << "a key that is no digit ends the typed move";
   EXPECT_EQ(Note(), QString());
 }
 
@@ -373,7 +370,7 @@ TEST_F(Keyboard, LastMovesPiecesAndStatusAreSaid) {
     EXPECT_EQ(Note(), ask.said);
   }
 
-  NetworkGame = 1;
+  G().NetworkGame = 1;
   Press(Qt::Key_L);
   EXPECT_EQ(Note(), QStringLiteral("You: 4 3 to 4 4. Partner: 5 7 to 5 5."));
   Form().Compom1->Click();
@@ -399,7 +396,7 @@ TEST_F(ScreenReader, TheBoardIsATableOfItsSquaresInTheGamesNumbering) {
   QAccessibleInterface* table = Table();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
-  EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Board"));
+  EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("G().Board"));
   ASSERT_NE(Cells(), nullptr);
   EXPECT_EQ(Cells()->rowCount(), 8);
   EXPECT_EQ(Cells()->columnCount(), 8);

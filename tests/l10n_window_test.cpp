@@ -200,10 +200,10 @@ TEST_P(InLanguage, AGameSpeaksTheLanguage) {
 
 TEST_P(InLanguage, TheOutcomeBoxSpeaksTheLanguage) {
   Form().Compom1->Click();
-  ClearBoard();
-  PutWhiteNearlyHome();
-  Put({{5, 5}}, 1);
-  Put({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 5}}, -1);
+  ClearBoard(G().Board);
+  PutWhiteNearlyHome(G().Board);
+  Put(G().Board, {{5, 5}}, 1);
+  Put(G().Board, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 5}}, -1);
   Form().PaintBox1->Repaint();
   ClickSquare(5, 5);
   ClickSquare(5, 6);
@@ -335,7 +335,7 @@ TEST_P(InLanguage, EveryNoteFitsBesideTheBoard) {
   for (const TNote& note : Notes) {
     QString text = T(note.context, note.source);
     for (const char* argument : note.arguments) text = text.arg(QString::fromUtf8(argument));
-    Form().ShowNote(text);
+    Form().Flow->ShowNote(text);
     EXPECT_TRUE(Fits(*Form().NoteLabel1, Form().NoteLabel1->text()))
         << language_.toStdString() << ": \"" << text.toStdString() << "\" for \"" << note.source << '"';
   }

@@ -4,12 +4,9 @@
 #include <QMenu>
 #include <functional>
 
-#include "GameState.h"
-#include "LastMoves.h"
 #include "Legality.h"
-#include "MasterTurn.h"
 #include "MoveChecks.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "Screen.h"
 #include "support/BoardSetup.h"
 #include "support/FormFixture.h"
@@ -23,11 +20,11 @@ constexpr int kAnswerMs = 15000;
 
 QPoint Centre(int column, int row) { return SquareToPixel(Byte(column), Byte(row)) + QPoint(19, 19); }
 
-Cells StartingPosition() {
-  const Cells before = Snapshot();
-  SetupBoard();
-  const Cells start = Snapshot();
-  std::memcpy(Board, before.data(), sizeof Board);
+TBoard StartingPosition() {
+  const TBoard before = G().Board;
+  SetupBoard(G().Board);
+  const TBoard start = G().Board;
+  std::memcpy(G().Board, before.data(), sizeof G().Board);
   return start;
 }
 
@@ -40,7 +37,7 @@ class PaintsWhileThinking : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && ComputerThinking == 1) ++count;
+    if (event->type() == QEvent::Paint && Form1->Flow->ComputerThinking() == 1) ++count;
     return false;
   }
 
@@ -68,11 +65,11 @@ class MasterTurn : public FormFixture {
   void StartThinking() {
     Form().Compom1->Click();
     Play({4, 3, 4, 4});
-    ASSERT_EQ(Board[4][4], 1);
-    ASSERT_EQ(ComputerThinking, 1);
+    ASSERT_EQ(G().Board[4][4], 1);
+    ASSERT_EQ(Form1->Flow->ComputerThinking(), 1);
   }
 
-  bool Answered() { return QTest::qWaitFor([] { return MyTurn == 1 && ComputerThinking == 0; }, kAnswerMs); }
+  bool Answered() { return QTest::qWaitFor([] { return G().MyTurn == 1 && Form1->Flow->ComputerThinking() == 0; }, kAnswerMs); }
 
   QString Panel(int index) { return Form().StatusBar1->PanelText(index); }
 
@@ -118,8 +115,8 @@ TEST_F(MasterTurn, TheReplyArrivesWhileTheWindowPaintsAndIsDrawnLikeAnyReply) {
   PaintsWhileThinking paints(Form().PaintBox1);
   StartThinking();
   ASSERT_FALSE(HasFatalFailure());
-  const Cells thinking = Snapshot();
-  EXPECT_EQ(MyTurn, 0);
+  const TBoard thinking = G().Board;
+  EXPECT_EQ(G().MyTurn, 0);
   EXPECT_EQ(Panel(0), QStringLiteral("Waiting please ....i am thinking"));
   EXPECT_EQ(Screen.ScreenCursor(), crPlayBusy);
 
@@ -136,7 +133,7 @@ TEST_F(MasterTurn, TheReplyArrivesWhileTheWindowPaintsAndIsDrawnLikeAnyReply) {
   std::vector<TSquare> from, to;
   for (Byte c = 1; c <= 8; ++c)
     for (Byte r = 1; r <= 8; ++r) {
-      const ShortInt was = thinking[c * 9 + r], now = Board[c][r];
+      const ShortInt was = thinking[c * 9 + r], now = G().Board[c][r];
       if (was == -1 && now == 0) from.push_back({c, r});
       if (was == 0 && now == -1) to.push_back({c, r});
       if (was == 1) {
@@ -145,65 +142,65 @@ TEST_F(MasterTurn, TheReplyArrivesWhileTheWindowPaintsAndIsDrawnLikeAnyReply) {
     }
   ASSERT_EQ(from.size(), 1u);
   ASSERT_EQ(to.size(), 1u);
-  EXPECT_EQ(LastOpponentMove, (TMove{from[0].Column, from[0].Row, to[0].Column, to[0].Row}));
-  EXPECT_EQ(OpponentMoveCount, 1);
-  const Cells answered = Snapshot();
-  std::memcpy(Board, thinking.data(), sizeof Board);
-  FlipBoard();  // the computer's pieces count as 1, in its own numbering
-  EXPECT_TRUE(IsLegalMove(9 - from[0].Column, 9 - from[0].Row, 9 - to[0].Column, 9 - to[0].Row));
-  std::memcpy(Board, answered.data(), sizeof Board);
+  EXPECT_EQ(G().LastOpponentMove, (TMove{from[0].Column, from[0].Row, to[0].Column, to[0].Row}));
+  EXPECT_EQ(G().OpponentMoveCount, 1);
+  const TBoard answered = G().Board;
+  std::memcpy(G().Board, thinking.data(), sizeof G().Board);
+  FlipBoard(G().Board);  // the computer's pieces count as 1, in its own numbering
+  EXPECT_TRUE(IsLegalMove(G().Board, 9 - from[0].Column, 9 - from[0].Row, 9 - to[0].Column, 9 - to[0].Row));
+  std::memcpy(G().Board, answered.data(), sizeof G().Board);
 
   EXPECT_EQ(Panel(0), QStringLiteral("Your move...."));
   EXPECT_TRUE(Panel(2).startsWith(QStringLiteral("Your Rating is= "))) << Panel(2).toStdString();
   EXPECT_EQ(Screen.ScreenCursor(), crPlayArrow);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
   const QImage drawn = Form().PaintBox1->KeptImage().copy();
   Form().PaintBox1->Repaint();
   EXPECT_TRUE(drawn == Form().PaintBox1->KeptImage()) << "square updates differ from a repaint";
 
   // The game goes on.
-  EXPECT_EQ(ClickRefusal({4, 4}), QString());
+  EXPECT_EQ(ClickRefusal(G(), Form1->Flow->ComputerThinking(), {4, 4}), QString());
 }
 
 // Eleven of the computer's pieces in its target corner, the twelfth next to
 // the open square: the master fills it, in the player's numbering.
 TEST_F(MasterTurn, TheMasterFinishesWhenItCan) {
   Form().Compom1->Click();
-  ClearBoard();
+  ClearBoard(G().Board);
   for (int c = 1; c <= 4; ++c)
-    for (int r = 1; r <= 3; ++r) Board[c][r] = -1;
-  Board[4][3] = 0;
-  Put({{4, 4}}, -1);
-  Put({{6, 6}, {7, 7}}, 1);
+    for (int r = 1; r <= 3; ++r) G().Board[c][r] = -1;
+  G().Board[4][3] = 0;
+  Put(G().Board, {{4, 4}}, -1);
+  Put(G().Board, {{6, 6}, {7, 7}}, 1);
   Form().PaintBox1->Repaint();
 
   Play({6, 6, 6, 5});
   ASSERT_TRUE(Answered());
-  EXPECT_EQ(Board[4][3], -1);
-  EXPECT_EQ(Board[4][4], 0);
-  EXPECT_EQ(LastOpponentMove, (TMove{4, 4, 4, 3}));
+  EXPECT_EQ(G().Board[4][3], -1);
+  EXPECT_EQ(G().Board[4][4], 0);
+  EXPECT_EQ(G().LastOpponentMove, (TMove{4, 4, 4, 3}));
 }
 
 TEST_F(MasterTurn, ClicksAndKeysOnTheBoardWaitForTheAnswer) {
   StartThinking();
   ASSERT_FALSE(HasFatalFailure());
-  const Cells thinking = Snapshot();
+  const TBoard thinking = G().Board;
 
   ClickSquare(1, 1);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(ClickRefusal({1, 1}), QStringLiteral("The computer is thinking: wait for its move"));
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(ClickRefusal(G(), Form1->Flow->ComputerThinking(), {1, 1}), QStringLiteral("The computer is thinking: wait for its move"));
   QTest::keyClick(Form().PaintBox1, Qt::Key_Return);
   QTest::mouseMove(Form().PaintBox1, Centre(2, 2));
   EXPECT_EQ(Screen.ScreenCursor(), crPlayBusy) << "the pointer keeps the busy cursor";
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(MyTurn, 0);
-  if (ComputerThinking == 1) {
-    EXPECT_EQ(Snapshot(), thinking);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().MyTurn, 0);
+  if (Form1->Flow->ComputerThinking() == 1) {
+    EXPECT_EQ(G().Board, thinking);
   }
 
   ASSERT_TRUE(Answered());
   ClickSquare(1, 1);
-  EXPECT_EQ(Selected, (TSquare{1, 1})) << "the answer gives the board back";
+  EXPECT_EQ(G().Selected, (TSquare{1, 1})) << "the answer gives the board back";
 }
 
 // The window leaves at once, and no answer comes to a closed window.
@@ -224,15 +221,15 @@ TEST_F(MasterTurn, LeavingDuringTheSearchStopsIt) {
     }
     StartThinking();
     ASSERT_FALSE(HasFatalFailure());
-    const Cells thinking = Snapshot();
+    const TBoard thinking = G().Board;
 
     c.leave(Form());
     EXPECT_FALSE(Form().isVisible());
-    EXPECT_EQ(ComputerThinking, 0);
-    EXPECT_EQ(BoardImage, nullptr);
+    EXPECT_EQ(Form1->Flow->ComputerThinking(), 0);
+    EXPECT_EQ(Form1->View->BoardImage, nullptr);
     QTest::qWait(1500);  // longer than the master ever thinks
-    EXPECT_EQ(Snapshot(), thinking);
-    EXPECT_EQ(OpponentMoveCount, 0);
+    EXPECT_EQ(G().Board, thinking);
+    EXPECT_EQ(G().OpponentMoveCount, 0);
     TearDown();
   }
 }
@@ -254,13 +251,13 @@ TEST_F(MasterTurn, ANewGameDuringTheSearchCancelsIt) {
     ASSERT_FALSE(HasFatalFailure());
 
     (Form().*c.command)->Click();
-    EXPECT_EQ(ComputerThinking, 0);
-    EXPECT_EQ(Snapshot(), StartingPosition());
-    EXPECT_EQ(MyTurn, c.turn);
+    EXPECT_EQ(Form1->Flow->ComputerThinking(), 0);
+    EXPECT_EQ(G().Board, StartingPosition());
+    EXPECT_EQ(G().MyTurn, c.turn);
     QTest::qWait(1500);  // longer than the master ever thinks
-    EXPECT_EQ(Snapshot(), StartingPosition());
-    EXPECT_EQ(MyTurn, c.turn);
-    EXPECT_EQ(OpponentMoveCount, 0);
+    EXPECT_EQ(G().Board, StartingPosition());
+    EXPECT_EQ(G().MyTurn, c.turn);
+    EXPECT_EQ(G().OpponentMoveCount, 0);
     EXPECT_NE(Panel(0), QStringLiteral("Your move...."));
   }
 }

@@ -7,12 +7,8 @@
 #include <utility>
 
 #include "BoardAccessible.h"
-#include "GameState.h"
 #include "JumpPath.h"
-#include "LastMoves.h"
-#include "Marks.h"
-#include "MoveAnimation.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "Settings.h"
 #include "SquareWords.h"
 #include "support/Announcements.h"
@@ -30,7 +26,7 @@ using Squares = std::vector<TSquare>;
 // Source, each landing, target: worked out from the rules' path.
 Squares WayOf(const TMove& move) {
   Squares way{{move.FromColumn, move.FromRow}};
-  Squares path = JumpPath({move.FromColumn, move.FromRow}, {move.ToColumn, move.ToRow});
+  Squares path = JumpPath(G().Board, {move.FromColumn, move.FromRow}, {move.ToColumn, move.ToRow});
   if (path.empty()) path.push_back({move.ToColumn, move.ToRow});
   way.insert(way.end(), path.begin(), path.end());
   return way;
@@ -53,9 +49,9 @@ SquareSet DifferingSquares(const QImage& a, const QImage& b, int scale = 1) {
 // A position where white's piece on 1 1 can chain six jumps to 7 7 and the
 // computer still has moves of its own.
 void PutChain() {
-  ClearBoard();
-  Put({{1, 1}, {3, 2}, {5, 4}, {7, 6}}, 1);
-  Put({{2, 1}, {4, 3}, {6, 5}, {8, 1}}, -1);
+  ClearBoard(G().Board);
+  Put(G().Board, {{1, 1}, {3, 2}, {5, 4}, {7, 6}}, 1);
+  Put(G().Board, {{2, 1}, {4, 3}, {6, 5}, {8, 1}}, -1);
 }
 
 class ShownMoves : public FormFixture {
@@ -84,7 +80,7 @@ class ShownMoves : public FormFixture {
     Form().PaintBox1->Repaint();
   }
   QImage Kept() { return Form().PaintBox1->KeptImage().copy(); }
-  bool WaitForSlide() { return QTest::qWaitFor([] { return !MoveAnimationRunning(); }, 5000); }
+  bool WaitForSlide() { return QTest::qWaitFor([] { return !Form1->View->MoveAnimationRunning(); }, 5000); }
 
   Pictures pictures{1};
 };
@@ -102,8 +98,8 @@ TEST_F(ShownMoves, MarksShowExactlyTheSquaresOfTheLastMove) {
     TMove move;
     size_t squares;
   } cases[] = {
-      {"a step", [] { SetupBoard(); }, {4, 3, 4, 4}, 2},
-      {"a jump", [] { SetupBoard(); }, {4, 2, 4, 4}, 2},
+      {"a step", [] { SetupBoard(G().Board); }, {4, 3, 4, 4}, 2},
+      {"a jump", [] { SetupBoard(G().Board); }, {4, 2, 4, 4}, 2},
       {"a chain", PutChain, {1, 1, 7, 7}, 7},
   };
   for (const auto& c : cases) {
@@ -113,24 +109,24 @@ TEST_F(ShownMoves, MarksShowExactlyTheSquaresOfTheLastMove) {
     {
       WhileThinking thinking(Form(), [&] {
         seen = Kept();
-        unmarked = pictures.Position();
+        unmarked = pictures.Position(G().Board);
       });
       Play(c.move.FromColumn, c.move.FromRow, c.move.ToColumn, c.move.ToRow);
       ASSERT_EQ(thinking.seen, 1);
     }
-    EXPECT_EQ(LastLocalMove, c.move);
+    EXPECT_EQ(G().LastLocalMove, c.move);
     const Squares way = WayOf(c.move);
     EXPECT_EQ(way.size(), c.squares);
     EXPECT_EQ(DifferingSquares(seen, unmarked), AsSet(way)) << "the player's move";
     EXPECT_EQ(seen, pictures.Marked(unmarked, way));
 
     // The reply moves the marks.
-    const Squares reply = WayOf(LastOpponentMove);
-    EXPECT_EQ(DifferingSquares(Kept(), pictures.Position()), AsSet(reply)) << "the computer's move";
-    EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(), reply));
+    const Squares reply = WayOf(G().LastOpponentMove);
+    EXPECT_EQ(DifferingSquares(Kept(), pictures.Position(G().Board)), AsSet(reply)) << "the computer's move";
+    EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board), reply));
     // And a full repaint draws the same.
     Form().PaintBox1->Repaint();
-    EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(), reply));
+    EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board), reply));
   }
 }
 
@@ -142,32 +138,32 @@ TEST_F(ShownMoves, SquareStepsNeverLeaveAnOldMarkNorWipeACurrentOne) {
   Form().Compom1->Click();
   TCanvas& window = Form().PaintBox1->Canvas();
   auto expect = [&](const Squares& marked, TSquare selected, const char* what) {
-    EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(selected), marked)) << what;
+    EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board, selected), marked)) << what;
   };
   MovePiece(4, 3, 4, 4);
-  ShowPiece(window, {4, 4}, WhiteMask, WhitePiece);
-  ShowEmpty(window, {4, 3}, WhiteMask);
-  MarkLastMove(window, {{4, 3}, {4, 4}});
+  Form1->View->ShowPiece(window, {4, 4}, Form1->View->WhiteMask, Form1->View->WhitePiece);
+  Form1->View->ShowEmpty(window, {4, 3}, Form1->View->WhiteMask);
+  Form1->View->MarkLastMove(window, {{4, 3}, {4, 4}});
   expect({{4, 3}, {4, 4}}, {}, "a step marked");
 
   MovePiece(4, 2, 4, 3);
-  ShowPiece(window, {4, 3}, WhiteMask, WhitePiece);
-  ShowEmpty(window, {4, 2}, WhiteMask);
+  Form1->View->ShowPiece(window, {4, 3}, Form1->View->WhiteMask, Form1->View->WhitePiece);
+  Form1->View->ShowEmpty(window, {4, 2}, Form1->View->WhiteMask);
   expect({{4, 3}, {4, 4}}, {}, "a piece onto a marked square");
-  MarkLastMove(window, {{4, 2}, {4, 3}});
+  Form1->View->MarkLastMove(window, {{4, 2}, {4, 3}});
   expect({{4, 2}, {4, 3}}, {}, "the marks moved on");
 
-  Selected = {4, 3};
-  ShowPiece(window, {4, 3}, WhiteMask, WhiteSelected);
+  G().Selected = {4, 3};
+  Form1->View->ShowPiece(window, {4, 3}, Form1->View->WhiteMask, Form1->View->WhiteSelected);
   expect({{4, 2}, {4, 3}}, {4, 3}, "a marked piece selected");
-  Selected = {0, 0};
+  G().Selected = {0, 0};
   MovePiece(4, 3, 5, 3);
-  ShowPiece(window, {5, 3}, WhiteMask, WhitePiece);
-  ShowEmpty(window, {4, 3}, WhiteMask);
+  Form1->View->ShowPiece(window, {5, 3}, Form1->View->WhiteMask, Form1->View->WhitePiece);
+  Form1->View->ShowEmpty(window, {4, 3}, Form1->View->WhiteMask);
   expect({{4, 2}, {4, 3}}, {}, "a marked piece moved off");
-  MarkLastMove(window, {});
+  Form1->View->MarkLastMove(window, {});
   expect({}, {}, "no marks");
-  EXPECT_EQ(Kept(), pictures.Position());
+  EXPECT_EQ(Kept(), pictures.Position(G().Board));
 }
 
 TEST_F(ShownMoves, UncheckedDrawsNoMarkAndSwitchingRedrawsAtOnce) {
@@ -175,20 +171,20 @@ TEST_F(ShownMoves, UncheckedDrawsNoMarkAndSwitchingRedrawsAtOnce) {
   EXPECT_FALSE(Form().ShowLastMove1->Checked());
   Form().Compom1->Click();
   Play(4, 3, 4, 4);
-  EXPECT_EQ(Kept(), pictures.Position()) << "no mark";
-  EXPECT_EQ(SquareName({5, 5}), QStringLiteral("5 5, black piece"));
+  EXPECT_EQ(Kept(), pictures.Position(G().Board)) << "no mark";
+  EXPECT_EQ(SquareName(*Form1->View, {5, 5}), QStringLiteral("5 5, black piece"));
 
   Form().ShowLastMove1->Click();
   EXPECT_TRUE(Form().ShowLastMove1->Checked());
   EXPECT_TRUE(SettingOn(SettingKey::ShowLastMove, false)) << "remembered";
-  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(), Squares{{5, 7}, {5, 5}}));
-  EXPECT_EQ(SquareName({5, 5}), QStringLiteral("5 5, black piece, last move"));
-  EXPECT_EQ(SquareName({5, 7}), QStringLiteral("5 7, empty, last move"));
-  EXPECT_EQ(SquareName({5, 6}), QStringLiteral("5 6, black piece"));
+  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board), Squares{{5, 7}, {5, 5}}));
+  EXPECT_EQ(SquareName(*Form1->View, {5, 5}), QStringLiteral("5 5, black piece, last move"));
+  EXPECT_EQ(SquareName(*Form1->View, {5, 7}), QStringLiteral("5 7, empty, last move"));
+  EXPECT_EQ(SquareName(*Form1->View, {5, 6}), QStringLiteral("5 6, black piece"));
 
   Form().ShowLastMove1->Click();
   EXPECT_FALSE(SettingOn(SettingKey::ShowLastMove, true));
-  EXPECT_EQ(Kept(), pictures.Position()) << "the marks are gone without a trace";
+  EXPECT_EQ(Kept(), pictures.Position(G().Board)) << "the marks are gone without a trace";
 }
 
 TEST_F(ShownMoves, NewGameHasNoMarks) {
@@ -196,7 +192,7 @@ TEST_F(ShownMoves, NewGameHasNoMarks) {
   Form().Compom1->Click();
   Play(4, 3, 4, 4);
   Form().Compom1->Click();
-  EXPECT_EQ(Kept(), pictures.Position());
+  EXPECT_EQ(Kept(), pictures.Position(G().Board));
 }
 
 // Without the mark pictures the game starts as it always did, with no box,
@@ -208,8 +204,8 @@ TEST_F(ShownMoves, MissingMarkPicturesDrawNoMarksAndShowNoBox) {
   EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join(" | ").toStdString();
   Form().Compom1->Click();
   Play(4, 3, 4, 4);
-  EXPECT_EQ(Kept(), pictures.Position());
-  EXPECT_EQ(SquareName({5, 5}), QStringLiteral("5 5, black piece"));
+  EXPECT_EQ(Kept(), pictures.Position(G().Board));
+  EXPECT_EQ(SquareName(*Form1->View, {5, 5}), QStringLiteral("5 5, black piece"));
 }
 
 // The settings are read when the window is made, so they outlive a restart.
@@ -252,9 +248,9 @@ TEST_F(ShownMoves, SlideEndsInTheImageOfTheMoveDrawnAtOnce) {
           Play(move.FromColumn, move.FromRow, move.ToColumn, move.ToRow);
         }
         texts[animate].push_back({Form().StatusBar1->PanelText(0), Form().StatusBar1->PanelText(2)});
-        EXPECT_EQ(MoveAnimationRunning(), animate);
+        EXPECT_EQ(Form1->View->MoveAnimationRunning(), animate);
         if (animate) {
-          const TSquare target{LastOpponentMove.ToColumn, LastOpponentMove.ToRow};
+          const TSquare target{G().LastOpponentMove.ToColumn, G().LastOpponentMove.ToRow};
           EXPECT_EQ(SquareOf(Kept(), target.Column, target.Row), SquareOf(thinking, target.Column, target.Row))
               << "the piece is still on its way";
         }
@@ -276,38 +272,38 @@ TEST_F(ShownMoves, ClickKeyOrCommandDuringTheSlideEndsItFirst) {
   StartWith(true, true);
   Form().Compom1->Click();
   Play(4, 3, 4, 4);
-  ASSERT_TRUE(MoveAnimationRunning());
+  ASSERT_TRUE(Form1->View->MoveAnimationRunning());
   Click(4, 4);
-  EXPECT_FALSE(MoveAnimationRunning());
-  EXPECT_EQ(Selected, (TSquare{4, 4})) << "and the click selected the piece";
-  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position({4, 4}), WayOf(LastOpponentMove)));
+  EXPECT_FALSE(Form1->View->MoveAnimationRunning());
+  EXPECT_EQ(G().Selected, (TSquare{4, 4})) << "and the click selected the piece";
+  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board, {4, 4}), WayOf(G().LastOpponentMove)));
   Click(4, 4);
 
   Play(4, 2, 4, 3);
-  ASSERT_TRUE(MoveAnimationRunning());
+  ASSERT_TRUE(Form1->View->MoveAnimationRunning());
   QTest::keyClick(Form().PaintBox1, Qt::Key_Right);
-  EXPECT_FALSE(MoveAnimationRunning()) << "a key";
-  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(), WayOf(LastOpponentMove)));
+  EXPECT_FALSE(Form1->View->MoveAnimationRunning()) << "a key";
+  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board), WayOf(G().LastOpponentMove)));
 
   Play(3, 3, 3, 4);
-  ASSERT_TRUE(MoveAnimationRunning());
+  ASSERT_TRUE(Form1->View->MoveAnimationRunning());
   Form().Beginner1->Click();
-  EXPECT_FALSE(MoveAnimationRunning()) << "a menu command";
-  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(), WayOf(LastOpponentMove)));
+  EXPECT_FALSE(Form1->View->MoveAnimationRunning()) << "a menu command";
+  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board), WayOf(G().LastOpponentMove)));
 
   Play(2, 3, 2, 4);
-  ASSERT_TRUE(MoveAnimationRunning());
+  ASSERT_TRUE(Form1->View->MoveAnimationRunning());
   Form().PaintBox1->Repaint();
-  EXPECT_FALSE(MoveAnimationRunning()) << "a full repaint";
-  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(), WayOf(LastOpponentMove)));
+  EXPECT_FALSE(Form1->View->MoveAnimationRunning()) << "a full repaint";
+  EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board), WayOf(G().LastOpponentMove)));
 }
 
 TEST_F(ShownMoves, UncheckedDrawsTheMoveAtOnce) {
   StartWith(false, false);
   Form().Compom1->Click();
   Play(4, 3, 4, 4);
-  EXPECT_FALSE(MoveAnimationRunning());
-  EXPECT_EQ(Kept(), pictures.Position());
+  EXPECT_FALSE(Form1->View->MoveAnimationRunning());
+  EXPECT_EQ(Kept(), pictures.Position(G().Board));
 }
 
 // In between, the piece is seen on its way.
@@ -315,18 +311,18 @@ TEST_F(ShownMoves, ASlideShowsThePieceBetweenItsSquares) {
   StartWith(false, true);
   Form().Compom1->Click();
   Play(4, 3, 4, 4);
-  ASSERT_TRUE(MoveAnimationRunning());
+  ASSERT_TRUE(Form1->View->MoveAnimationRunning());
   // 5 7 to 5 5: one hop over 5 6. Somewhere on the way the piece covers
   // neither square alone: the picture differs from both ends.
-  const QImage after = pictures.Position();
+  const QImage after = pictures.Position(G().Board);
   bool between = false;
-  while (MoveAnimationRunning() && !between) {
+  while (Form1->View->MoveAnimationRunning() && !between) {
     QTest::qWait(10);
-    between = MoveAnimationRunning() && SquareOf(Kept(), 5, 6) != SquareOf(after, 5, 6);
+    between = Form1->View->MoveAnimationRunning() && SquareOf(Kept(), 5, 6) != SquareOf(after, 5, 6);
   }
   EXPECT_TRUE(between) << "the piece passed over 5 6";
   ASSERT_TRUE(WaitForSlide());
-  EXPECT_EQ(Kept(), pictures.Position());
+  EXPECT_EQ(Kept(), pictures.Position(G().Board));
 }
 
 }  // namespace

@@ -8,12 +8,10 @@
 #include <cctype>
 #include <functional>
 
-#include "GameState.h"
 #include "Legality.h"
-#include "MoveAnimation.h"
 #include "MoveStream.h"
 #include "PartnerMove.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "Screen.h"
 #include "support/Announcements.h"
 #include "support/BoardSetup.h"
@@ -144,7 +142,7 @@ class NetTest : public FormFixture {
   void LocalMove(int fromColumn, int fromRow, int toColumn, int toRow) {
     MovePiece(Byte(fromColumn), Byte(fromRow), Byte(toColumn), Byte(toRow));
     Form().SendMove(fromColumn, fromRow, toColumn, toRow);
-    MyTurn = 0;
+    G().MyTurn = 0;
   }
 
   // A server copy whose first move went out, waiting for the partner's reply.
@@ -197,7 +195,7 @@ TEST(MoveMessage, StreamHandsOutWholeMessagesWhateverTheChunks) {
   EXPECT_EQ(stream.Pending(), 3u);
 }
 
-// Jump chains are judged in the sender's view on the mirrored Board, which is
+// Jump chains are judged in the sender's view on the mirrored G().Board, which is
 // left exactly as it was.
 TEST(MoveMessage, PartnerMovesAreJudgedInTheSendersView) {
   struct Case {
@@ -210,13 +208,13 @@ TEST(MoveMessage, PartnerMovesAreJudgedInTheSendersView) {
   const Case cases[] = {{"1113", true},  {"1115", true},  {"1117", true},
                         {"1121", true},  {"1133", false}, {"1131", false}};
   for (const Case& c : cases) {
-    ClearBoard();
-    Put({{8, 8}, {8, 3}}, -1);
-    Put({{8, 7}, {8, 5}, {1, 1}}, 1);
-    NetworkGame = 1;
-    MyTurn = 0;
-    MySide = 1;
-    const Cells before = Snapshot();
+    ClearBoard(G().Board);
+    Put(G().Board, {{8, 8}, {8, 3}}, -1);
+    Put(G().Board, {{8, 7}, {8, 5}, {1, 1}}, 1);
+    G().NetworkGame = 1;
+    G().MyTurn = 0;
+    G().MySide = 1;
+    const TBoard before = G().Board;
     if (c.legal) {
       const TMove local = TakePartnerMove(c.message);
       const int toColumn = 9 - (c.message[2] - '0');
@@ -225,7 +223,7 @@ TEST(MoveMessage, PartnerMovesAreJudgedInTheSendersView) {
     } else {
       EXPECT_THROW(TakePartnerMove(c.message), EMoveRefused) << c.message;
     }
-    EXPECT_EQ(Snapshot(), before) << c.message;
+    EXPECT_EQ(G().Board, before) << c.message;
   }
 }
 
@@ -235,9 +233,9 @@ TEST_F(NetTest, ServerListensAcceptsOpensTheBackChannelAndExchangesMoves) {
   AnnouncementRecorder heard;
   StartServer();
   EXPECT_EQ(Panel(), QStringLiteral("Listen...."));
-  EXPECT_EQ(IsServer, 1);
-  EXPECT_EQ(NetworkGame, 1);
-  EXPECT_EQ(MyTurn, 1);
+  EXPECT_EQ(G().IsServer, 1);
+  EXPECT_EQ(G().NetworkGame, 1);
+  EXPECT_EQ(G().MyTurn, 1);
   // Chosen again: the socket stays as it is, only the game restarts.
   Form().Server1->Click();
   EXPECT_TRUE(Form().ServerSocket1->Active());
@@ -254,9 +252,9 @@ TEST_F(NetTest, ServerListensAcceptsOpensTheBackChannelAndExchangesMoves) {
   // The partner's step (4, 3) -> (4, 4) in its view is (5, 6) -> (5, 5) in ours.
   Screen.SetScreenCursor(crPlayBusy);
   client.Send("4344");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[5][6], 0);
-  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[5][6], 0);
+  EXPECT_EQ(G().Board[5][5], -1);
   EXPECT_EQ(Panel(), QStringLiteral("Youre move, make it !"));
   EXPECT_EQ(Screen.ScreenCursor(), crPlayArrow);
   EXPECT_EQ(ReceivedMove.FromColumn, 4);
@@ -280,9 +278,9 @@ TEST_P(BackChannel, ReachesThePartnerAndCarriesItsMoves) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_FALSE(Form().ClientSocket2->Host().isEmpty());
   client.Send("3334");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[6][6], 0);
-  EXPECT_EQ(Board[6][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[6][6], 0);
+  EXPECT_EQ(G().Board[6][5], -1);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
 }
 
@@ -297,17 +295,17 @@ INSTANTIATE_TEST_SUITE_P(Peers, BackChannel, ::testing::Values("127.0.0.1", "127
 TEST_F(NetTest, PortTakenStopsStartAsServer) {
   QTcpServer blocker;
   blocker.listen(QHostAddress::LocalHost, kMainPort);  // or someone else holds it
-  PutMidGame();
-  const Cells before = Snapshot();
+  PutMidGame(G().Board);
+  const TBoard before = G().Board;
   Form().Server1->Click();
   ASSERT_EQ(boxes.boxes.size(), 1u) << Boxes();
   EXPECT_TRUE(boxes.boxes[0].text.contains(QLatin1String("'bind'"))) << Boxes();
   EXPECT_FALSE(Form().ServerSocket1->Active());
   EXPECT_NE(Panel(), QStringLiteral("Listen...."));
-  EXPECT_EQ(IsServer, 0);
-  EXPECT_EQ(NetworkGame, 0);
-  EXPECT_EQ(MyTurn, 0);
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(G().IsServer, 0);
+  EXPECT_EQ(G().NetworkGame, 0);
+  EXPECT_EQ(G().MyTurn, 0);
+  EXPECT_EQ(G().Board, before);
 }
 
 // --- Framing: a byte stream, not messages -----------------------------------
@@ -318,18 +316,18 @@ TEST_P(Framing, TheMoveIsAppliedOnceItIsWhole) {
   ClientCopy client(QHostAddress::LocalHost);
   ServerWaitingForPartner(client);
   ASSERT_FALSE(HasFatalFailure());
-  const Cells before = Snapshot();
+  const TBoard before = G().Board;
   const std::vector<const char*> chunks = GetParam();
   for (std::size_t i = 0; i + 1 < chunks.size(); ++i) {
     client.Send(chunks[i]);
     Settle();
-    EXPECT_EQ(MyTurn, 0) << "after chunk " << i;
-    EXPECT_EQ(Snapshot(), before) << "after chunk " << i;
+    EXPECT_EQ(G().MyTurn, 0) << "after chunk " << i;
+    EXPECT_EQ(G().Board, before) << "after chunk " << i;
   }
   client.Send(chunks.back());
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[5][6], 0);
-  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[5][6], 0);
+  EXPECT_EQ(G().Board[5][5], -1);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
 }
 
@@ -351,9 +349,9 @@ TEST_F(NetTest, TwoMessagesInOneReadAreBothTakenInOrder) {
 
   // A refused message does not swallow the one behind it.
   client.Send("99994344");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1 && !boxes.boxes.empty(); })) << Boxes();
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1 && !boxes.boxes.empty(); })) << Boxes();
   EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Move message '9999' names a square off the board.")});
-  EXPECT_EQ(Board[5][5], -1);
+  EXPECT_EQ(G().Board[5][5], -1);
 
   // After an applied move it is our turn: a second move behind it is refused.
   LocalMove(4, 4, 4, 5);
@@ -363,9 +361,9 @@ TEST_F(NetTest, TwoMessagesInOneReadAreBothTakenInOrder) {
   Settle();
   EXPECT_EQ(boxes.Texts(),
             QStringList{QStringLiteral("Move message '1234' came while no move of the partner was awaited.")});
-  EXPECT_EQ(MyTurn, 1);
-  EXPECT_EQ(Board[6][5], -1);
-  EXPECT_EQ(Board[6][6], 0);
+  EXPECT_EQ(G().MyTurn, 1);
+  EXPECT_EQ(G().Board[6][5], -1);
+  EXPECT_EQ(G().Board[6][6], 0);
 }
 
 // --- Refused messages: the peer is checked, not trusted ---------------------
@@ -395,8 +393,8 @@ TEST_F(NetTest, RefusedMessagesChangeNothingAndTheGameGoesOn) {
       {"4545", "Move message '4545' does not move a piece of the partner.", none},
       {"5545", "Move message '5545' does not move a piece of the partner.", none},
       // A legal move at a moment nobody waits for it.
-      {"4344", "Move message '4344' came while no move of the partner was awaited.", [] { MyTurn = 1; }},
-      {"4344", "Move message '4344' came while no move of the partner was awaited.", [] { NetworkGame = 0; }},
+      {"4344", "Move message '4344' came while no move of the partner was awaited.", [] { G().MyTurn = 1; }},
+      {"4344", "Move message '4344' came while no move of the partner was awaited.", [] { G().NetworkGame = 0; }},
   };
 
   ClientCopy client(QHostAddress::LocalHost);
@@ -407,33 +405,33 @@ TEST_F(NetTest, RefusedMessagesChangeNothingAndTheGameGoesOn) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes.toStdString());
-    MyTurn = 0;
-    NetworkGame = 1;
+    G().MyTurn = 0;
+    G().NetworkGame = 1;
     c.setUp();
-    const Byte turn = MyTurn;
-    const Byte network = NetworkGame;
-    const Cells before = Snapshot();
+    const Byte turn = G().MyTurn;
+    const Byte network = G().NetworkGame;
+    const TBoard before = G().Board;
     const QImage window = Form().PaintBox1->KeptImage().copy();
     boxes.boxes.clear();
     client.Send(c.bytes);
     ASSERT_TRUE(WaitFor([&] { return !boxes.boxes.empty(); }));
     Settle();
     EXPECT_EQ(boxes.Texts(), QStringList{c.box});
-    EXPECT_EQ(MyTurn, turn);
-    EXPECT_EQ(NetworkGame, network);
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(G().MyTurn, turn);
+    EXPECT_EQ(G().NetworkGame, network);
+    EXPECT_EQ(G().Board, before);
     EXPECT_EQ(Form().PaintBox1->KeptImage(), window);
     EXPECT_EQ(Panel(), QStringLiteral("Waiting for oponent move "));
     EXPECT_EQ(Screen.ScreenCursor(), crPlayBusy);
   }
 
   // The connection and the game go on.
-  MyTurn = 0;
-  NetworkGame = 1;
+  G().MyTurn = 0;
+  G().NetworkGame = 1;
   boxes.boxes.clear();
   client.Send("4344");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[5][5], -1);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
 }
 
@@ -444,7 +442,7 @@ TEST_F(NetTest, FloodOfRefusedMessagesOpensOneBoxAtATime) {
   ClientCopy client(QHostAddress::LocalHost);
   ServerWaitingForPartner(client);
   ASSERT_FALSE(HasFatalFailure());
-  const Cells before = Snapshot();
+  const TBoard before = G().Board;
 
   // Unlike the watcher, this player takes a while to close each box.
   QTimer slowPlayer;
@@ -479,12 +477,12 @@ TEST_F(NetTest, FloodOfRefusedMessagesOpensOneBoxAtATime) {
   EXPECT_EQ(mostOpen, 1);
   EXPECT_GE(closed, 2);
   EXPECT_LE(closed, 20);
-  EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(MyTurn, 0);
+  EXPECT_EQ(G().Board, before);
+  EXPECT_EQ(G().MyTurn, 0);
 
   client.Send("4344");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; }));
-  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; }));
+  EXPECT_EQ(G().Board[5][5], -1);
 }
 
 // --- Partners coming and going ----------------------------------------------
@@ -506,8 +504,8 @@ TEST_F(NetTest, PartnerLeavesAndANewOneJoins) {
   EXPECT_EQ(Form().ServerSocket1->ActiveConnections(), 1);
   // The new partner's bytes do not join the old partner's half message.
   second.Send("4344");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[5][5], -1);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
   LocalMove(4, 4, 4, 5);
   ASSERT_TRUE(WaitFor([&] { return second.received == "4445"; })) << second.received.toStdString();
@@ -532,8 +530,8 @@ TEST_F(NetTest, ExitClosesTheServersConnections) {
 // --- Client role ------------------------------------------------------------
 
 TEST_F(NetTest, CancelledAddressQueryTouchesNoSocketButStartsTheGame) {
-  PutMidGame();
-  MyTurn = 1;
+  PutMidGame(G().Board);
+  G().MyTurn = 1;
   boxes.answer.reset();
   Form().Hostu1->Click();
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -544,14 +542,14 @@ TEST_F(NetTest, CancelledAddressQueryTouchesNoSocketButStartsTheGame) {
   EXPECT_EQ(Panel(), QStringLiteral("Connect to Server"));
   EXPECT_TRUE(Form().ClientSocket1->Host().isEmpty());
   EXPECT_FALSE(Form().ServerSocket2->Active());
-  EXPECT_EQ(IsClient, 1);
-  EXPECT_EQ(NetworkGame, 1);
-  EXPECT_EQ(MyTurn, 0);
-  SetupBoard();
-  const Cells start = Snapshot();
-  PutMidGame();
+  EXPECT_EQ(G().IsClient, 1);
+  EXPECT_EQ(G().NetworkGame, 1);
+  EXPECT_EQ(G().MyTurn, 0);
+  SetupBoard(G().Board);
+  const TBoard start = G().Board;
+  PutMidGame(G().Board);
   Form().Hostu1->Click();
-  EXPECT_EQ(Snapshot(), start);
+  EXPECT_EQ(G().Board, start);
   // With no connection a local move goes nowhere, and nothing is reported.
   boxes.boxes.clear();
   Form().SendMove(4, 3, 4, 4);
@@ -565,23 +563,23 @@ TEST_F(NetTest, ClientConnectsAndMovesCrossBothWays) {
   ConnectTo(server);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Form().ClientSocket1->Host(), QStringLiteral("127.0.0.1"));
-  EXPECT_EQ(IsClient, 1);
-  EXPECT_EQ(MyTurn, 0);
+  EXPECT_EQ(G().IsClient, 1);
+  EXPECT_EQ(G().MyTurn, 0);
 
   // The server's first move, then ours on the back channel, then its reply.
   server.Send("4344");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[5][6], 0);
-  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[5][6], 0);
+  EXPECT_EQ(G().Board[5][5], -1);
   EXPECT_EQ(Panel(), QStringLiteral("Youre move, make it!"));
   ExpectDrawnAsRepaint({5, 6}, {5, 5});
 
   LocalMove(3, 3, 3, 4);
   ASSERT_TRUE(WaitFor([&] { return server.received == "3334"; })) << server.received.toStdString();
   server.Send("4454");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[5][5], 0);
-  EXPECT_EQ(Board[4][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[5][5], 0);
+  EXPECT_EQ(G().Board[4][5], -1);
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
   EXPECT_EQ(heard.Texts(), (QStringList{QStringLiteral("Connecting...."), QStringLiteral("Connected!!"),
                                         QStringLiteral("Partner: 5 6 to 5 5"), QStringLiteral("Partner: 5 5 to 4 5")}));
@@ -610,8 +608,8 @@ TEST_F(NetTest, ConnectingAgainReplacesTheMainChannel) {
   EXPECT_TRUE(Form().ServerSocket2->Active());
   // The server's moves now come on the new main channel.
   server.Send("4344");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
-  EXPECT_EQ(Board[5][5], -1);
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
+  EXPECT_EQ(G().Board[5][5], -1);
   ASSERT_EQ(boxes.boxes.size(), 1u) << Boxes();  // the address dialog
 }
 
@@ -635,8 +633,8 @@ TEST_F(NetTest, EmptyAddressStopsConnectToHost) {
   EXPECT_EQ(boxes.boxes[1].text, QStringLiteral("No address specified."));
   EXPECT_EQ(Panel(), QStringLiteral("Disconnect"));
   EXPECT_FALSE(Form().ServerSocket2->Active());
-  EXPECT_EQ(IsClient, 0);
-  EXPECT_EQ(NetworkGame, 0);
+  EXPECT_EQ(G().IsClient, 0);
+  EXPECT_EQ(G().NetworkGame, 0);
 }
 
 TEST_F(NetTest, MainChannelRefusedLaterLeavesTheClientWaiting) {
@@ -650,9 +648,9 @@ TEST_F(NetTest, MainChannelRefusedLaterLeavesTheClientWaiting) {
   ASSERT_TRUE(WaitFor([&] { return boxes.boxes.size() == 2; })) << Boxes();
   EXPECT_TRUE(boxes.boxes[1].text.startsWith(QLatin1String("Asynchronous socket error"))) << Boxes();
   EXPECT_EQ(Panel(), QStringLiteral("Connecting...."));
-  EXPECT_EQ(IsClient, 1);
-  EXPECT_EQ(NetworkGame, 1);
-  EXPECT_EQ(MyTurn, 0);
+  EXPECT_EQ(G().IsClient, 1);
+  EXPECT_EQ(G().NetworkGame, 1);
+  EXPECT_EQ(G().MyTurn, 0);
 }
 
 }  // namespace
@@ -681,39 +679,39 @@ TEST_F(NetTest, PartnerLeavingAPieceAtHomeAfterItsFortiethMoveLoses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (Form().HomeCornerRule1->Checked() != c.rule) Form().HomeCornerRule1->Click();
-    ClearBoard();
-    Put({{4, 4}}, 1);
-    Put({{8, 8}, {5, 5}}, -1);
+    ClearBoard(G().Board);
+    Put(G().Board, {{4, 4}}, 1);
+    Put(G().Board, {{8, 8}, {5, 5}}, -1);
     Form().PaintBox1->Repaint();
-    OpponentMoveCount = std::uint16_t(c.partnerMoves);
-    HomeCornerLoser = 0;
-    MyTurn = 0;
+    G().OpponentMoveCount = std::uint16_t(c.partnerMoves);
+    G().HomeCornerLoser = 0;
+    G().MyTurn = 0;
     boxes.boxes.clear();
 
     client.Send("4445");
-    ASSERT_TRUE(WaitFor([&] { return Board[5][4] == -1 && (c.box.isEmpty() || !boxes.boxes.empty()); }))
+    ASSERT_TRUE(WaitFor([&] { return G().Board[5][4] == -1 && (c.box.isEmpty() || !boxes.boxes.empty()); }))
         << Boxes();
     Settle();
-    EXPECT_EQ(OpponentMoveCount, c.partnerMoves + 1);
+    EXPECT_EQ(G().OpponentMoveCount, c.partnerMoves + 1);
     if (c.box.isEmpty()) {
       EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
-      EXPECT_EQ(MyTurn, 1);
+      EXPECT_EQ(G().MyTurn, 1);
       EXPECT_EQ(Panel(), QStringLiteral("Youre move, make it !"));
       continue;
     }
     EXPECT_EQ(boxes.Texts(), QStringList{c.box});
     EXPECT_EQ(Panel(), QStringLiteral("Home corner rule: you win"));
-    EXPECT_EQ(MyTurn, 0);
-    EXPECT_EQ(HomeCornerLoser, -MySide);
+    EXPECT_EQ(G().MyTurn, 0);
+    EXPECT_EQ(G().HomeCornerLoser, -G().MySide);
 
     // The game is over: a further move of the partner is refused.
     boxes.boxes.clear();
-    const Cells over = Snapshot();
+    const TBoard over = G().Board;
     client.Send("4546");
     ASSERT_TRUE(WaitFor([&] { return !boxes.boxes.empty(); }));
     EXPECT_EQ(boxes.Texts(),
               QStringList{QStringLiteral("Move message '4546' came while no move of the partner was awaited.")});
-    EXPECT_EQ(Snapshot(), over);
+    EXPECT_EQ(G().Board, over);
   }
   if (!Form().HomeCornerRule1->Checked()) Form().HomeCornerRule1->Click();
 }
@@ -725,12 +723,12 @@ TEST_F(NetTest, OurMoveThatLosesByTheRuleIsStillSent) {
   ServerWaitingForPartner(client);
   ASSERT_FALSE(HasFatalFailure());
   if (!Form().HomeCornerRule1->Checked()) Form().HomeCornerRule1->Click();
-  ClearBoard();
-  Put({{1, 1}, {4, 4}}, 1);
-  Put({{8, 8}, {5, 5}}, -1);
+  ClearBoard(G().Board);
+  Put(G().Board, {{1, 1}, {4, 4}}, 1);
+  Put(G().Board, {{8, 8}, {5, 5}}, -1);
   Form().PaintBox1->Repaint();
-  LocalMoveCount = 39;
-  MyTurn = 1;
+  G().LocalMoveCount = 39;
+  G().MyTurn = 1;
   boxes.boxes.clear();
 
   for (const QPoint at : {SquareToPixel(4, 4), SquareToPixel(4, 5)})
@@ -740,8 +738,8 @@ TEST_F(NetTest, OurMoveThatLosesByTheRuleIsStillSent) {
             QStringList{QStringLiteral("You left a piece in your home corner after your 40th move: you lose.")});
   ASSERT_TRUE(WaitFor([&] { return client.received == "43444445"; })) << client.received.toStdString();
   EXPECT_EQ(Panel(), QStringLiteral("Home corner rule: you lose"));
-  EXPECT_EQ(MyTurn, 0);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().MyTurn, 0);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
 
   // Nothing more is taken from the partner.
   boxes.boxes.clear();
@@ -749,8 +747,8 @@ TEST_F(NetTest, OurMoveThatLosesByTheRuleIsStillSent) {
   ASSERT_TRUE(WaitFor([&] { return !boxes.boxes.empty(); }));
   EXPECT_EQ(boxes.Texts(),
             QStringList{QStringLiteral("Move message '4445' came while no move of the partner was awaited.")});
-  EXPECT_EQ(Board[5][5], -1);
-  EXPECT_EQ(Board[5][4], 0);
+  EXPECT_EQ(G().Board[5][5], -1);
+  EXPECT_EQ(G().Board[5][4], 0);
 }
 
 // The partner's chain slides over our board and ends marked: exactly its
@@ -763,15 +761,15 @@ TEST_F(NetTest, PartnersChainSlidesAndIsMarked) {
   Form().ShowLastMove1->Click();
   Form().AnimateMoves1->Click();
   // In the partner's view its piece on 1 1 can jump six times to 7 7.
-  ClearBoard();
-  Put({{8, 8}, {6, 7}, {4, 5}, {2, 3}}, -1);
-  Put({{7, 8}, {5, 6}, {3, 4}}, 1);
+  ClearBoard(G().Board);
+  Put(G().Board, {{8, 8}, {6, 7}, {4, 5}, {2, 3}}, -1);
+  Put(G().Board, {{7, 8}, {5, 6}, {3, 4}}, 1);
   Form().PaintBox1->Repaint();
   client.Send("1177");
-  ASSERT_TRUE(WaitFor([&] { return MyTurn == 1; })) << Boxes();
+  ASSERT_TRUE(WaitFor([&] { return G().MyTurn == 1; })) << Boxes();
   EXPECT_EQ(Panel(), QStringLiteral("Youre move, make it !")) << "the texts do not wait for the slide";
-  ASSERT_TRUE(WaitFor([&] { return !MoveAnimationRunning(); }));
-  EXPECT_EQ(Board[2][2], -1);
+  ASSERT_TRUE(WaitFor([&] { return !Form1->View->MoveAnimationRunning(); }));
+  EXPECT_EQ(G().Board[2][2], -1);
 
   const QImage marked = Form().PaintBox1->KeptImage().copy();
   Form().PaintBox1->Repaint();

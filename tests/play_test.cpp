@@ -5,12 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "GameState.h"
-#include "HomeCornerLoss.h"
-#include "LastMoves.h"
 #include "Legality.h"
 #include "Outcome.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "Screen.h"
 #include "Search.h"
 #include "support/BoardSetup.h"
@@ -70,13 +67,13 @@ class Play : public FormFixture {
 
   QString Panel(int index) { return Form().StatusBar1->PanelText(index); }
 
-  // A position put on the Board by hand, shown as a game against the
+  // A position put on the G().Board by hand, shown as a game against the
   // computer with the local player to move.
   void ShowPosition() {
-    MyTurn = 1;
-    NetworkGame = 0;
-    MySide = 1;
-    Selected = {0, 0};
+    G().MyTurn = 1;
+    G().NetworkGame = 0;
+    G().MySide = 1;
+    G().Selected = {0, 0};
     Form().PaintBox1->Repaint();
   }
 
@@ -101,18 +98,18 @@ TEST_F(Play, ClickingAPieceTwiceSelectsAndPutsItDownWithEitherButton) {
     SCOPED_TRACE(button);
     Form().Compom1->Click();
     const QImage plain = Shown();
-    const Cells before = Snapshot();
+    const TBoard before = G().Board;
 
     ClickSquare(4, 3, button);
-    EXPECT_EQ(Selected, (TSquare{4, 3}));
+    EXPECT_EQ(G().Selected, (TSquare{4, 3}));
     EXPECT_FALSE(SquarePicture(Shown(), 4, 3) == SquarePicture(plain, 4, 3));
     ExpectWindowMatchesBoard();
 
     ClickSquare(4, 3, button);
-    EXPECT_EQ(Selected, (TSquare{0, 0}));
+    EXPECT_EQ(G().Selected, (TSquare{0, 0}));
     EXPECT_TRUE(Shown() == plain);
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(G().Board, before);
+    EXPECT_EQ(G().MyTurn, 1);
   }
 }
 
@@ -139,13 +136,13 @@ TEST_F(Play, ClicksThatAreNoSelectionOrMoveChangeNothing) {
     SCOPED_TRACE(c.name);
     Form().Compom1->Click();
     if (c.first) ClickSquare(c.first->Column, c.first->Row);
-    const Cells before = Snapshot();
+    const TBoard before = G().Board;
     const QImage shown = Shown();
     ClickBoard(c.click.x(), c.click.y());
-    EXPECT_EQ(Selected, c.selectedAfter);
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(G().Selected, c.selectedAfter);
+    EXPECT_EQ(G().Board, before);
     EXPECT_TRUE(Shown() == shown);
-    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(G().MyTurn, 1);
     EXPECT_EQ(Panel(0), QString());
   }
   EXPECT_TRUE(Boxes().isEmpty());
@@ -153,13 +150,13 @@ TEST_F(Play, ClicksThatAreNoSelectionOrMoveChangeNothing) {
 
 TEST_F(Play, ClicksDoNothingBeforeAGameStarts) {
   // As the program starts: earlier tests in this process left the globals set.
-  MyTurn = 0;
-  Selected = {0, 0};
-  const Cells before = Snapshot();
+  G().MyTurn = 0;
+  G().Selected = {0, 0};
+  const TBoard before = G().Board;
   ClickSquare(4, 3);
   ClickSquare(4, 4);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().Board, before);
 }
 
 // --- the computer's reply -------------------------------------------------
@@ -174,15 +171,15 @@ TEST_F(Play, OpeningAtBeginnerIsAnsweredAndDrawnSquareBySquare) {
 
   EXPECT_TRUE(panel0.painted.contains(QStringLiteral("Waiting please ....i am thinking")))
       << "the thinking text is on screen while the search runs";
-  EXPECT_EQ(Board[4][3], 0);
-  EXPECT_EQ(Board[4][4], 1);
-  EXPECT_EQ(Board[5][7], 0);
-  EXPECT_EQ(Board[5][5], -1);
+  EXPECT_EQ(G().Board[4][3], 0);
+  EXPECT_EQ(G().Board[4][4], 1);
+  EXPECT_EQ(G().Board[5][7], 0);
+  EXPECT_EQ(G().Board[5][5], -1);
   EXPECT_EQ(MaxDepth, 3);
   EXPECT_EQ(Panel(0), QStringLiteral("Your move...."));
   EXPECT_EQ(Panel(2), QStringLiteral("Your Rating is= -5"));
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(MyTurn, 1);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().MyTurn, 1);
   EXPECT_EQ(Screen.ScreenCursor(), crPlayArrow);
   EXPECT_TRUE(Boxes().isEmpty());
 
@@ -216,65 +213,65 @@ TEST_F(Play, LevelChosenMidGameSetsTheNextSearchDepthOnly) {
     } else {
       for (TMenuItem* item : {Form().Beginner1, Form().Advanse1, Form().Profession1}) item->SetChecked(false);
     }
-    const Cells before = Snapshot();
+    const TBoard before = G().Board;
     EXPECT_EQ(MaxDepth, 3 + (i == 1 ? 1 : 0)) << "choosing a level searches nothing";
-    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(G().MyTurn, 1);
 
     const TMove m = moves[i];
-    ASSERT_EQ(Board[m.FromColumn][m.FromRow], 1);
-    ASSERT_EQ(Board[m.ToColumn][m.ToRow], 0);
+    ASSERT_EQ(G().Board[m.FromColumn][m.FromRow], 1);
+    ASSERT_EQ(G().Board[m.ToColumn][m.ToRow], 0);
     ClickSquare(m.FromColumn, m.FromRow);
     ClickSquare(m.ToColumn, m.ToRow);
 
     EXPECT_EQ(MaxDepth, steps[i].depth);
-    EXPECT_EQ(Board[m.ToColumn][m.ToRow], 1);
+    EXPECT_EQ(G().Board[m.ToColumn][m.ToRow], 1);
     int changed = 0;
-    const Cells after = Snapshot();
+    const TBoard after = G().Board;
     for (std::size_t k = 0; k < after.size(); ++k) changed += after[k] != before[k];
     EXPECT_EQ(changed, 4) << "the game went on from its position: one move each";
-    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(G().MyTurn, 1);
   }
 }
 
 TEST_F(Play, ComputerWalledInGivesTheTurnBack) {
   // The lone black piece in its corner has no step and no jump.
   auto put = [](int whiteColumn, int whiteRow) {
-    ClearBoard();
-    Put({{8, 8}}, -1);
-    Put({{7, 8}, {8, 7}, {6, 8}, {8, 6}, {whiteColumn, whiteRow}}, 1);
+    ClearBoard(G().Board);
+    Put(G().Board, {{8, 8}}, -1);
+    Put(G().Board, {{7, 8}, {8, 7}, {6, 8}, {8, 6}, {whiteColumn, whiteRow}}, 1);
   };
   put(1, 2);
-  const Cells expected = Snapshot();
+  const TBoard expected = G().Board;
   put(1, 1);
   ShowPosition();
 
   ClickSquare(1, 1);
   ClickSquare(1, 2);
 
-  EXPECT_EQ(Snapshot(), expected);
+  EXPECT_EQ(G().Board, expected);
   EXPECT_EQ(Panel(0), QStringLiteral("The computer cannot move. Your move...."));
   EXPECT_EQ(Panel(2), QString());
-  EXPECT_EQ(MyTurn, 1);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().MyTurn, 1);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
   EXPECT_EQ(Screen.ScreenCursor(), crPlayArrow);
   ExpectWindowMatchesBoard();
 
   // The player simply moves on.
   ClickSquare(1, 2);
   ClickSquare(1, 3);
-  EXPECT_EQ(Board[1][3], 1);
-  EXPECT_EQ(Board[8][8], -1);
-  EXPECT_EQ(MyTurn, 1);
+  EXPECT_EQ(G().Board[1][3], 1);
+  EXPECT_EQ(G().Board[8][8], -1);
+  EXPECT_EQ(G().MyTurn, 1);
   EXPECT_TRUE(Boxes().isEmpty());
 }
 
 // --- the end of a game ----------------------------------------------------
 
 TEST_F(Play, WinningMoveIsReportedAndTheComputerDoesNotAnswer) {
-  ClearBoard();
-  PutWhiteNearlyHome();
-  Put({{5, 5}}, 1);
-  Put({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 5}},
+  ClearBoard(G().Board);
+  PutWhiteNearlyHome(G().Board);
+  Put(G().Board, {{5, 5}}, 1);
+  Put(G().Board, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 5}},
       -1);
   ShowPosition();
 
@@ -284,19 +281,19 @@ TEST_F(Play, WinningMoveIsReportedAndTheComputerDoesNotAnswer) {
   EXPECT_EQ(Boxes(), QStringList{Winner});
   EXPECT_EQ(Panel(0), QStringLiteral("You are Winner Today !!"));
   EXPECT_EQ(Panel(2), QString());
-  EXPECT_EQ(MyTurn, 0);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(Board[5][5], 0);
-  EXPECT_EQ(Board[5][6], 1);
-  EXPECT_EQ(Board[1][5], -1) << "the computer made no move";
-  EXPECT_EQ(Board[4][3], 0);
+  EXPECT_EQ(G().MyTurn, 0);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().Board[5][5], 0);
+  EXPECT_EQ(G().Board[5][6], 1);
+  EXPECT_EQ(G().Board[1][5], -1) << "the computer made no move";
+  EXPECT_EQ(G().Board[4][3], 0);
   ExpectWindowMatchesBoard();
 
   // The game is over for this side: further clicks do nothing.
-  const Cells over = Snapshot();
+  const TBoard over = G().Board;
   ClickSquare(5, 6);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(Snapshot(), over);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().Board, over);
 }
 
 TEST_F(Play, AfterTheComputerFilledItsCornerTheNextLocalMoveLosesOrDraws) {
@@ -313,10 +310,10 @@ TEST_F(Play, AfterTheComputerFilledItsCornerTheNextLocalMoveLosesOrDraws) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     watcher_->boxes.clear();
-    ClearBoard();
-    PutWhiteNearlyHome();
-    Put({{c.move.FromColumn, c.move.FromRow}}, 1);
-    PutBlackHome();
+    ClearBoard(G().Board);
+    PutWhiteNearlyHome(G().Board);
+    Put(G().Board, {{c.move.FromColumn, c.move.FromRow}}, 1);
+    PutBlackHome(G().Board);
     ShowPosition();
     Form().StatusBar1->SetPanelText(0, QStringLiteral("Your move...."));
 
@@ -325,9 +322,9 @@ TEST_F(Play, AfterTheComputerFilledItsCornerTheNextLocalMoveLosesOrDraws) {
 
     EXPECT_EQ(Boxes(), QStringList{c.box});
     EXPECT_EQ(Panel(0), c.panel);
-    EXPECT_EQ(MyTurn, 0);
-    EXPECT_EQ(Board[c.move.ToColumn][c.move.ToRow], 1);
-    EXPECT_EQ(Board[c.move.FromColumn][c.move.FromRow], 0);
+    EXPECT_EQ(G().MyTurn, 0);
+    EXPECT_EQ(G().Board[c.move.ToColumn][c.move.ToRow], 1);
+    EXPECT_EQ(G().Board[c.move.FromColumn][c.move.FromRow], 0);
   }
 }
 
@@ -344,25 +341,25 @@ TEST_F(Play, TheComputerFillingItsCornerIsReportedOnlyAfterTheNextLocalMove) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     watcher_->boxes.clear();
-    ClearBoard();
-    PutWhiteNearlyHome();
-    Put({{3, 6}}, 1);
-    PutBlackHome();
-    Board[4][3] = 0;
-    Put({{4, 4}}, -1);
+    ClearBoard(G().Board);
+    PutWhiteNearlyHome(G().Board);
+    Put(G().Board, {{3, 6}}, 1);
+    PutBlackHome(G().Board);
+    G().Board[4][3] = 0;
+    Put(G().Board, {{4, 4}}, -1);
     ShowPosition();
 
     ClickSquare(3, 6);
     ClickSquare(4, 6);
-    ASSERT_EQ(Board[4][3], -1) << "the computer fills its corner";
+    ASSERT_EQ(G().Board[4][3], -1) << "the computer fills its corner";
     EXPECT_TRUE(Boxes().isEmpty());
     EXPECT_EQ(Panel(0), QStringLiteral("Your move...."));
-    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(G().MyTurn, 1);
 
     ClickSquare(c.second.FromColumn, c.second.FromRow);
     ClickSquare(c.second.ToColumn, c.second.ToRow);
     EXPECT_EQ(Boxes(), QStringList{c.box});
-    EXPECT_EQ(MyTurn, 0);
+    EXPECT_EQ(G().MyTurn, 0);
   }
 }
 
@@ -378,28 +375,28 @@ TEST_F(Play, NetworkMoveGivesUpTheTurnAndWaitsEvenAfterWinning) {
     watcher_->boxes.clear();
     Form().Compom1->Click();
     if (c.winning) {
-      ClearBoard();
-      PutWhiteNearlyHome();
-      Put({{5, 5}}, 1);
-      Put({{1, 1}}, -1);
+      ClearBoard(G().Board);
+      PutWhiteNearlyHome(G().Board);
+      Put(G().Board, {{5, 5}}, 1);
+      Put(G().Board, {{1, 1}}, -1);
     }
-    NetworkGame = 1;
+    G().NetworkGame = 1;
     Form().PaintBox1->Repaint();
     const TMove m = c.winning ? TMove{5, 5, 5, 6} : TMove{4, 3, 4, 4};
-    const Cells before = Snapshot();
+    const TBoard before = G().Board;
 
     ClickSquare(m.FromColumn, m.FromRow);
     ClickSquare(m.ToColumn, m.ToRow);
 
-    Cells expected = before;
+    TBoard expected = before;
     expected[m.FromColumn * 9 + m.FromRow] = 0;
     expected[m.ToColumn * 9 + m.ToRow] = 1;
-    EXPECT_EQ(Snapshot(), expected) << "no computer reply";
+    EXPECT_EQ(G().Board, expected) << "no computer reply";
     EXPECT_EQ(Boxes(), c.winning ? QStringList{Winner} : QStringList{});
     EXPECT_EQ(Panel(0), QStringLiteral("Waiting for oponent move "));
-    EXPECT_EQ(Selected, (TSquare{0, 0}));
+    EXPECT_EQ(G().Selected, (TSquare{0, 0}));
     EXPECT_EQ(Screen.ScreenCursor(), crPlayBusy);
-    EXPECT_EQ(MyTurn, 0);
+    EXPECT_EQ(G().MyTurn, 0);
     ExpectWindowMatchesBoard();
   }
 }
@@ -438,7 +435,7 @@ TEST_F(Play, ClickSelectsTheSquareWhosePictureHoldsThePointer) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     Form().Compom1->Click();
     ClickBoard(c.x, c.y);
-    EXPECT_EQ(Selected, c.selected);
+    EXPECT_EQ(G().Selected, c.selected);
   }
 }
 
@@ -466,11 +463,11 @@ TEST_F(Play, CursorShowsWhereTheSelectedPieceMayGo) {
     SCOPED_TRACE(c.name);
     Form().Compom1->Click();
     if (c.selected) ClickSquare(c.selected->Column, c.selected->Row);
-    const Cells before = Snapshot();
+    const TBoard before = G().Board;
     Screen.SetScreenCursor(crPlayBusy);
     MovePointer(c.pointer.x(), c.pointer.y());
     EXPECT_EQ(Screen.ScreenCursor(), c.cursor);
-    EXPECT_EQ(Snapshot(), before) << "the legality test leaves the Board as it was";
+    EXPECT_EQ(G().Board, before) << "the legality test leaves the G().Board as it was";
   }
 }
 
@@ -489,10 +486,10 @@ std::optional<TMove> GreedyMove() {
   int bestGain = INT_MIN;
   for (Byte fc = 1; fc <= 8; ++fc)
     for (Byte fr = 1; fr <= 8; ++fr) {
-      if (Board[fc][fr] != 1) continue;
+      if (G().Board[fc][fr] != 1) continue;
       for (Byte tc = 1; tc <= 8; ++tc)
         for (Byte tr = 1; tr <= 8; ++tr) {
-          if (Board[tc][tr] != 0 || !IsLegalMove(fc, fr, tc, tr)) continue;
+          if (G().Board[tc][tr] != 0 || !IsLegalMove(G().Board, fc, fr, tc, tr)) continue;
           const int gain = value(tc, tr) - value(fc, fr);
           if (gain > bestGain) bestGain = gain, best = TMove{fc, fr, tc, tr};
         }
@@ -505,25 +502,25 @@ TEST_F(Play, AWholeGameAtBeginnerEndsWithItsMessage) {
   if (Form().HomeCornerRule1->Checked()) Form().HomeCornerRule1->Click();
   Form().Compom1->Click();
   int moves = 0;
-  while (MyTurn == 1 && moves < 200) {
+  while (G().MyTurn == 1 && moves < 200) {
     const std::optional<TMove> m = GreedyMove();
     ASSERT_TRUE(m) << "the player has no move after " << moves;
     ClickSquare(m->FromColumn, m->FromRow);
     ClickSquare(m->ToColumn, m->ToRow);
     ++moves;
-    ASSERT_EQ(Board[m->ToColumn][m->ToRow], 1) << "move " << moves;
-    ASSERT_EQ(Selected, (TSquare{0, 0}));
+    ASSERT_EQ(G().Board[m->ToColumn][m->ToRow], 1) << "move " << moves;
+    ASSERT_EQ(G().Selected, (TSquare{0, 0}));
     int white = 0, black = 0;
     for (int c = 1; c <= 8; ++c)
-      for (int r = 1; r <= 8; ++r) white += Board[c][r] == 1, black += Board[c][r] == -1;
+      for (int r = 1; r <= 8; ++r) white += G().Board[c][r] == 1, black += G().Board[c][r] == -1;
     ASSERT_EQ(white, 12);
     ASSERT_EQ(black, 12);
   }
-  ASSERT_EQ(MyTurn, 0) << "no end after " << moves << " moves";
+  ASSERT_EQ(G().MyTurn, 0) << "no end after " << moves << " moves";
   ASSERT_EQ(Boxes().size(), 1);
   const QString box = Boxes().front();
   EXPECT_TRUE(box == Winner || box == Loser || box == Draw) << box.toStdString();
-  const TGameEnd end = CheckGameEnd();
+  const TGameEnd end = CheckGameEnd(G().Board);
   EXPECT_EQ(end.Over, 1);
   const QString expected[] = {{}, Winner, Loser, Draw};
   EXPECT_EQ(box, expected[end.Outcome]);
@@ -538,27 +535,27 @@ TEST_F(Play, AWholeGameWithTheHomeCornerRuleEndsWithTheMessageOfItsEnd) {
   if (!Form().HomeCornerRule1->Checked()) Form().HomeCornerRule1->Click();
   Form().Compom1->Click();
   int moves = 0;
-  while (MyTurn == 1 && moves < 200) {
+  while (G().MyTurn == 1 && moves < 200) {
     const std::optional<TMove> m = GreedyMove();
     ASSERT_TRUE(m) << "the player has no move after " << moves;
     ClickSquare(m->FromColumn, m->FromRow);
     ClickSquare(m->ToColumn, m->ToRow);
     ++moves;
   }
-  ASSERT_EQ(MyTurn, 0) << "no end after " << moves << " moves";
+  ASSERT_EQ(G().MyTurn, 0) << "no end after " << moves << " moves";
   ASSERT_EQ(Boxes().size(), 1);
   const QString box = Boxes().front();
-  const TGameEnd end = CheckGameEnd();
-  if (HomeCornerLoser == 0) {
+  const TGameEnd end = CheckGameEnd(G().Board);
+  if (G().HomeCornerLoser == 0) {
     const QString expected[] = {{}, Winner, Loser, Draw};
     EXPECT_EQ(end.Over, 1);
     EXPECT_EQ(box, expected[end.Outcome]);
   } else {
     EXPECT_EQ(end.Over, 0);
-    const bool player = HomeCornerLoser == MySide;
+    const bool player = G().HomeCornerLoser == G().MySide;
     EXPECT_EQ(box, HomeCornerLossMessage(player ? TRuleBreaker::Player : TRuleBreaker::Computer,
-                                         player ? LocalMoveCount : OpponentMoveCount));
-    EXPECT_GE(player ? LocalMoveCount : OpponentMoveCount, 40);
+                                         player ? G().LocalMoveCount : G().OpponentMoveCount));
+    EXPECT_GE(player ? G().LocalMoveCount : G().OpponentMoveCount, 40);
   }
   ExpectWindowMatchesBoard();
   std::printf("whole game with the rule: %d local moves, %s\n", moves, qPrintable(box));

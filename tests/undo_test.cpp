@@ -3,10 +3,7 @@
 // cannot act.
 #include <QTest>
 
-#include "GameState.h"
-#include "HomeCornerLoss.h"
-#include "LastMoves.h"
-#include "MoveAnimation.h"
+#include "BoardView.h"
 #include "Settings.h"
 #include "support/Announcements.h"
 #include "support/BoardSetup.h"
@@ -20,7 +17,7 @@ QPoint MiddleOf(int column, int row) { return Corner(column, row) + QPoint(19, 1
 
 // What Undo and Redo must bring back, seen as the player sees it.
 struct Seen {
-  Cells board;
+  TBoard board;
   Byte turn;
   QString panel0;
   QString panel2;
@@ -42,22 +39,22 @@ class Undo : public FormFixture {
     Click(m.ToColumn, m.ToRow);
   }
   Seen Now() {
-    return {Snapshot(), MyTurn, Form().StatusBar1->PanelText(0), Form().StatusBar1->PanelText(2), LocalMoveCount,
-            OpponentMoveCount};
+    return {G().Board, G().MyTurn, Form().StatusBar1->PanelText(0), Form().StatusBar1->PanelText(2), G().LocalMoveCount,
+            G().OpponentMoveCount};
   }
   bool CanUndo() {
-    Form().UpdateMoveMenu();
+    Form().Flow->UpdateMoveMenu();
     return Form().Undo1->isEnabled();
   }
   bool CanRedo() {
-    Form().UpdateMoveMenu();
+    Form().Flow->UpdateMoveMenu();
     return Form().Redo1->isEnabled();
   }
-  // The board on the window is what a full repaint of the Board draws.
+  // The board on the window is what a full repaint of the G().Board draws.
   void ExpectBoardDrawn() {
     const QImage drawn = Form().PaintBox1->KeptImage().copy();
-    EXPECT_EQ(drawn, Pictures().Position());
-    EXPECT_EQ(Selected, (TSquare{0, 0}));
+    EXPECT_EQ(drawn, Pictures().Position(G().Board));
+    EXPECT_EQ(G().Selected, (TSquare{0, 0}));
   }
 };
 
@@ -87,7 +84,7 @@ TEST_F(Undo, TableOfUndoAndRedo) {
     after.front().panel2.clear();
     for (int i = 0; i < c.moves; ++i) {
       Play(kOpening[i]);
-      ASSERT_EQ(LocalMoveCount, i + 1) << "the move was played";
+      ASSERT_EQ(G().LocalMoveCount, i + 1) << "the move was played";
       after.push_back(Now());
     }
     for (int i = 0; i < c.undos; ++i) Form().Undo1->Click();
@@ -99,8 +96,8 @@ TEST_F(Undo, TableOfUndoAndRedo) {
     // The game goes on from there, and the counts with it.
     if (c.expectedAt < 3) {
       Play(kOpening[c.expectedAt]);
-      EXPECT_EQ(LocalMoveCount, c.expectedAt + 1);
-      EXPECT_EQ(Snapshot(), after[c.expectedAt + 1].board) << "the same reply as the first time";
+      EXPECT_EQ(G().LocalMoveCount, c.expectedAt + 1);
+      EXPECT_EQ(G().Board, after[c.expectedAt + 1].board) << "the same reply as the first time";
       EXPECT_FALSE(CanRedo());
     }
   }
@@ -133,9 +130,9 @@ TEST_F(Undo, ANewMoveClearsRedo) {
   Form().Undo1->Click();
   Form().Undo1->Click();
   Form().Undo1->Click();
-  EXPECT_EQ(Snapshot(), [] {
-    SetupBoard();
-    return Snapshot();
+  EXPECT_EQ(G().Board, [] {
+    SetupBoard(G().Board);
+    return G().Board;
   }());
 }
 
@@ -151,25 +148,25 @@ TEST_F(Undo, AfterTheEndBoxTheGameResumes) {
   } cases[] = {
       {"a win",
        [] {
-         ClearBoard();
-         Put({{5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {8, 5}}, 1);
-         Put({{1, 1}, {2, 2}, {3, 3}}, -1);
+         ClearBoard(G().Board);
+         Put(G().Board, {{5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {8, 5}}, 1);
+         Put(G().Board, {{1, 1}, {2, 2}, {3, 3}}, -1);
        },
        "Congratulation,  You are Winner!!", "You are Winner Today !!"},
       {"a loss",
        [] {
-         ClearBoard();
-         Put({{5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {8, 4}}, 1);
+         ClearBoard(G().Board);
+         Put(G().Board, {{5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {8, 4}}, 1);
          for (int c = 1; c <= 4; ++c)
-           for (int r = 1; r <= 3; ++r) Board[c][r] = -1;
+           for (int r = 1; r <= 3; ++r) G().Board[c][r] = -1;
        },
        "Unfortunately,   You are Loser...", "You are Loser  Today..."},
       {"a draw",
        [] {
-         ClearBoard();
-         Put({{5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {8, 5}}, 1);
+         ClearBoard(G().Board);
+         Put(G().Board, {{5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {5, 8}, {6, 8}, {7, 8}, {8, 8}, {8, 5}}, 1);
          for (int c = 1; c <= 4; ++c)
-           for (int r = 1; r <= 3; ++r) Board[c][r] = -1;
+           for (int r = 1; r <= 3; ++r) G().Board[c][r] = -1;
        },
        "The Game ends in Draw...", "The Game ends in Draw..."},
   };
@@ -179,13 +176,13 @@ TEST_F(Undo, AfterTheEndBoxTheGameResumes) {
     Form().Compom1->Click();
     c.put();
     Form().PaintBox1->Repaint();
-    Form().StartGameHistory();
+    Form().Flow->StartGameHistory();
     const Seen before = Now();
     // 8 5 to 8 6 fills the player's corner; 8 4 to 8 5 does not.
     const bool loss = std::string(c.what) == "a loss";
     Play({8, Byte(loss ? 4 : 5), 8, Byte(loss ? 5 : 6)});
     ASSERT_EQ(boxes.Texts(), QStringList{c.box});
-    EXPECT_EQ(MyTurn, 0);
+    EXPECT_EQ(G().MyTurn, 0);
     EXPECT_EQ(Form().StatusBar1->PanelText(0), c.panel);
     ASSERT_TRUE(CanUndo());
     Form().Undo1->Click();
@@ -196,10 +193,10 @@ TEST_F(Undo, AfterTheEndBoxTheGameResumes) {
     ExpectBoardDrawn();
     EXPECT_TRUE(CanRedo());
     Form().Redo1->Click();
-    EXPECT_EQ(MyTurn, 0) << "replayed to the end";
+    EXPECT_EQ(G().MyTurn, 0) << "replayed to the end";
     EXPECT_EQ(Form().StatusBar1->PanelText(0), c.panel);
     Form().Undo1->Click();
-    EXPECT_EQ(MyTurn, 1);
+    EXPECT_EQ(G().MyTurn, 1);
   }
 }
 
@@ -209,32 +206,32 @@ TEST_F(Undo, AfterAHomeCornerLossTheGameResumes) {
   ModalWatcher boxes;
   if (!Form().HomeCornerRule1->Checked()) Form().HomeCornerRule1->Click();
   Form().Compom1->Click();
-  ClearBoard();
-  Put({{1, 1}, {4, 4}}, 1);
-  Put({{8, 8}, {5, 5}}, -1);
-  LocalMoveCount = 39;
-  OpponentMoveCount = 39;
+  ClearBoard(G().Board);
+  Put(G().Board, {{1, 1}, {4, 4}}, 1);
+  Put(G().Board, {{8, 8}, {5, 5}}, -1);
+  G().LocalMoveCount = 39;
+  G().OpponentMoveCount = 39;
   Form().PaintBox1->Repaint();
-  Form().StartGameHistory();
+  Form().Flow->StartGameHistory();
   const Seen before = Now();
 
   Play({4, 4, 4, 5});
   ASSERT_EQ(boxes.Texts(),
             QStringList{QStringLiteral("You left a piece in your home corner after your 40th move: you lose.")});
-  EXPECT_EQ(HomeCornerLoser, MySide);
+  EXPECT_EQ(G().HomeCornerLoser, G().MySide);
   ASSERT_TRUE(CanUndo());
   Form().Undo1->Click();
   Seen expected = before;
   expected.panel0 = QStringLiteral("Your move....");
   expected.panel2.clear();
   EXPECT_EQ(Now(), expected);
-  EXPECT_EQ(HomeCornerLoser, 0) << "the game goes on";
+  EXPECT_EQ(G().HomeCornerLoser, 0) << "the game goes on";
   ExpectBoardDrawn();
 
   Form().Redo1->Click();
-  EXPECT_EQ(HomeCornerLoser, MySide);
-  EXPECT_EQ(MyTurn, 0);
-  EXPECT_EQ(LocalMoveCount, 40);
+  EXPECT_EQ(G().HomeCornerLoser, G().MySide);
+  EXPECT_EQ(G().MyTurn, 0);
+  EXPECT_EQ(G().LocalMoveCount, 40);
   EXPECT_EQ(Form().StatusBar1->PanelText(0), QStringLiteral("Home corner rule: you lose"));
 }
 
@@ -260,22 +257,22 @@ TEST_F(Undo, DisabledBeforeAGameInANetworkGameAndWhileThinking) {
     EXPECT_FALSE(redoWhileThinking);
   }
   // As a computer thinking off the window's thread leaves it: not the player's turn.
-  MyTurn = 0;
+  G().MyTurn = 0;
   EXPECT_FALSE(CanUndo());
-  MyTurn = 1;
+  G().MyTurn = 1;
 
   // "Connect to Host", the address query cancelled: a network game, no socket.
   ModalWatcher boxes;
   Form().Hostu1->Click();
-  ASSERT_EQ(NetworkGame, 1);
+  ASSERT_EQ(G().NetworkGame, 1);
   EXPECT_FALSE(CanUndo()) << "in a network game";
   EXPECT_FALSE(CanRedo());
-  MyTurn = 1;
+  G().MyTurn = 1;
   EXPECT_FALSE(CanUndo()) << "in a network game, even on the player's turn";
-  const Cells board = Snapshot();
+  const TBoard board = G().Board;
   Form().Undo1->Click();
   QTest::keyClick(Form().PaintBox1, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Snapshot(), board);
+  EXPECT_EQ(G().Board, board);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z, with the board focused as it is from the start.
@@ -283,14 +280,14 @@ TEST_F(Undo, KeysWorkWithTheBoardFocused) {
   Form().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   Form().Compom1->Click();
-  const Cells start = Snapshot();
+  const TBoard start = G().Board;
   Play({4, 3, 4, 4});
-  const Cells after = Snapshot();
+  const TBoard after = G().Board;
   Form().PaintBox1->setFocus();
   QTest::keyClick(Form().PaintBox1, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Snapshot(), start);
+  EXPECT_EQ(G().Board, start);
   QTest::keyClick(Form().PaintBox1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Snapshot(), after);
+  EXPECT_EQ(G().Board, after);
 }
 
 // Undo and Redo bring back the marks of the position they return to, also
@@ -299,18 +296,18 @@ TEST_F(Undo, BringsBackTheMarksOfThePosition) {
   Form().ShowLastMove1->Click();
   Form().AnimateMoves1->Click();
   auto settled = [&] {
-    EXPECT_TRUE(QTest::qWaitFor([] { return !MoveAnimationRunning(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Form1->View->MoveAnimationRunning(); }, 5000));
     return Form().PaintBox1->KeptImage().copy();
   };
   Form().Compom1->Click();
   Play({4, 3, 4, 4});
   const QImage first = settled();
   Play({4, 2, 4, 3});
-  ASSERT_TRUE(MoveAnimationRunning());
+  ASSERT_TRUE(Form1->View->MoveAnimationRunning());
   Form().Undo1->Click();
   EXPECT_EQ(Form().PaintBox1->KeptImage(), first);
   Form().Undo1->Click();
-  EXPECT_EQ(Form().PaintBox1->KeptImage(), Pictures().Position());
+  EXPECT_EQ(Form().PaintBox1->KeptImage(), Pictures().Position(G().Board));
   Form().Redo1->Click();
   EXPECT_EQ(Form().PaintBox1->KeptImage(), first);
   Form().ShowLastMove1->Click();

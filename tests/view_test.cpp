@@ -1,7 +1,6 @@
 // The board on the window, checked pixel by pixel against pictures composed
 // here straight from the files with plain AND and OR (support/Composition.h).
-#include "GameState.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "support/BoardSetup.h"
 #include "support/Composition.h"
 #include "support/FormFixture.h"
@@ -32,7 +31,7 @@ TEST_F(View, TheStartingPositionShowsBothHomeCornersAndNothingElse) {
   const Pictures pictures;
   ASSERT_EQ(Shown().size(), QSize(Side, Side));
   Box().Repaint();
-  EXPECT_EQ(Shown(), pictures.Position());
+  EXPECT_EQ(Shown(), pictures.Position(G().Board));
 
   for (int c = 1; c <= 8; ++c)
     for (int r = 1; r <= 8; ++r) {
@@ -44,21 +43,21 @@ TEST_F(View, TheStartingPositionShowsBothHomeCornersAndNothingElse) {
 
   // A paint request of the window system gives the same.
   Box().repaint();
-  EXPECT_EQ(Shown(), pictures.Position());
+  EXPECT_EQ(Shown(), pictures.Position(G().Board));
 }
 
 TEST_F(View, ASelectedPieceSurvivesARepaint) {
   const Pictures pictures;
   Form().Compom1->Click();
-  Selected = {2, 2};
-  ShowPiece(Box().Canvas(), Selected, WhiteMask, WhiteSelected);
-  EXPECT_EQ(Shown(), pictures.Position(Selected));
-  ASSERT_NE(SquareOf(Shown(), 2, 2), SquareOf(pictures.Position(), 2, 2));
+  G().Selected = {2, 2};
+  Form1->View->ShowPiece(Box().Canvas(), G().Selected, Form1->View->WhiteMask, Form1->View->WhiteSelected);
+  EXPECT_EQ(Shown(), pictures.Position(G().Board, G().Selected));
+  ASSERT_NE(SquareOf(Shown(), 2, 2), SquareOf(pictures.Position(G().Board), 2, 2));
 
   Box().repaint();  // the window uncovered
-  EXPECT_EQ(Shown(), pictures.Position(Selected));
+  EXPECT_EQ(Shown(), pictures.Position(G().Board, G().Selected));
   Box().Repaint();
-  EXPECT_EQ(Shown(), pictures.Position(Selected));
+  EXPECT_EQ(Shown(), pictures.Position(G().Board, G().Selected));
 }
 
 TEST_F(View, SquareUpdatesAgreeWithAFullRepaint) {
@@ -67,22 +66,22 @@ TEST_F(View, SquareUpdatesAgreeWithAFullRepaint) {
   TCanvas& window = Box().Canvas();
 
   // Picking a piece up and putting it down again.
-  ShowPiece(window, {4, 3}, WhiteMask, WhiteSelected);
-  EXPECT_EQ(Shown(), pictures.Position({4, 3}));
-  ShowPiece(window, {4, 3}, WhiteMask, WhitePiece);
-  EXPECT_EQ(Shown(), pictures.Position());
+  Form1->View->ShowPiece(window, {4, 3}, Form1->View->WhiteMask, Form1->View->WhiteSelected);
+  EXPECT_EQ(Shown(), pictures.Position(G().Board, {4, 3}));
+  Form1->View->ShowPiece(window, {4, 3}, Form1->View->WhiteMask, Form1->View->WhitePiece);
+  EXPECT_EQ(Shown(), pictures.Position(G().Board));
   EXPECT_EQ(window.CopyMode, cmSrcCopy);
 
   // The player's move, then the computer's: ShowEmpty leaves SRCPAINT behind,
   // which the next ShowPiece must not be misled by.
   MovePiece(4, 3, 4, 4);
-  ShowPiece(window, {4, 4}, WhiteMask, WhitePiece);
-  ShowEmpty(window, {4, 3}, WhiteMask);
+  Form1->View->ShowPiece(window, {4, 4}, Form1->View->WhiteMask, Form1->View->WhitePiece);
+  Form1->View->ShowEmpty(window, {4, 3}, Form1->View->WhiteMask);
   EXPECT_EQ(window.CopyMode, cmSrcPaint);
   MovePiece(5, 6, 5, 5);
-  ShowPiece(window, {5, 5}, BlackMask, BlackPiece);
-  ShowEmpty(window, {5, 6}, BlackMask);
-  const QImage expected = pictures.Position();
+  Form1->View->ShowPiece(window, {5, 5}, Form1->View->BlackMask, Form1->View->BlackPiece);
+  Form1->View->ShowEmpty(window, {5, 6}, Form1->View->BlackMask);
+  const QImage expected = pictures.Position(G().Board);
   EXPECT_EQ(Shown(), expected);
   EXPECT_EQ(SquareOf(Shown(), 4, 3), SquareOf(pictures.board, 4, 3)) << "the square left is empty";
   EXPECT_EQ(SquareOf(Shown(), 5, 6), SquareOf(pictures.board, 5, 6));
@@ -93,42 +92,42 @@ TEST_F(View, SquareUpdatesAgreeWithAFullRepaint) {
 
 TEST_F(View, OnlyPiecesOfEitherSideAreDrawn) {
   const Pictures pictures;
-  ClearBoard();
-  RedrawBuffer();
-  const QImage empty = BufferImage->Image().copy();
+  ClearBoard(G().Board);
+  Form1->View->RedrawBuffer();
+  const QImage empty = Form1->View->BufferImage->Image().copy();
   ASSERT_EQ(empty, pictures.board);
   for (ShortInt side : {ShortInt(0), ShortInt(2), ShortInt(-2), ReachMark}) {
-    DrawPiece(3, 3, side);
-    EXPECT_EQ(BufferImage->Image(), empty) << int(side);
+    Form1->View->DrawPiece(3, 3, side);
+    EXPECT_EQ(Form1->View->BufferImage->Image(), empty) << int(side);
   }
   for (ShortInt side : {ShortInt(1), ShortInt(-1)}) {
-    BufferImage->Canvas().Draw(0, 0, *BoardImage);
-    DrawPiece(3, 3, side);
-    EXPECT_EQ(BufferImage->Canvas().CopyMode, cmSrcCopy);
-    Board[3][3] = side;
-    EXPECT_EQ(BufferImage->Image(), pictures.Position()) << int(side);
-    Board[3][3] = 0;
+    Form1->View->BufferImage->Canvas().Draw(0, 0, *Form1->View->BoardImage);
+    Form1->View->DrawPiece(3, 3, side);
+    EXPECT_EQ(Form1->View->BufferImage->Canvas().CopyMode, cmSrcCopy);
+    G().Board[3][3] = side;
+    EXPECT_EQ(Form1->View->BufferImage->Image(), pictures.Position(G().Board)) << int(side);
+    G().Board[3][3] = 0;
   }
 }
 
 TEST_F(View, TheBlackSelectedPictureIsNeverDrawn) {
   const Pictures pictures;
-  BlackSelected->SetSize(Side, Side);  // all white: it would show wherever drawn
+  Form1->View->BlackSelected->SetSize(Side, Side);  // all white: it would show wherever drawn
   Form().Compom1->Click();
-  Selected = {1, 2};
+  G().Selected = {1, 2};
   Box().Repaint();
-  EXPECT_EQ(Shown(), pictures.Position(Selected));
+  EXPECT_EQ(Shown(), pictures.Position(G().Board, G().Selected));
 }
 
 TEST_F(View, WithoutTheBoardPictureAnOldPositionDoesNotLinger) {
-  TBitmap* const board = BoardImage;
+  TBitmap* const board = Form1->View->BoardImage;
   TBitmap noBoard;
-  BoardImage = &noBoard;
+  Form1->View->BoardImage = &noBoard;
   Box().Repaint();
   const QImage before = Shown().copy();
   MovePiece(4, 3, 4, 4);
   Box().Repaint();
-  BoardImage = board;
+  Form1->View->BoardImage = board;
 
   QImage white(38, 38, QImage::Format_RGB32);
   white.fill(Qt::white);
@@ -146,13 +145,13 @@ TEST_F(ViewWithMissingFiles, AMissingSelectedPictureDrawsNothing) {
   ModalWatcher watcher;
   Start({"FigW_S.bmp"});
   const Pictures pictures;
-  ASSERT_TRUE(WhiteSelected->Empty());
+  ASSERT_TRUE(Form1->View->WhiteSelected->Empty());
   Form().Compom1->Click();
-  Selected = {1, 1};
+  G().Selected = {1, 1};
   Box().Repaint();
-  EXPECT_EQ(Shown(), pictures.Position(Selected, false)) << "only the mask's cut-out shows";
-  ShowPiece(Box().Canvas(), {2, 1}, WhiteMask, WhiteSelected);
-  EXPECT_EQ(SquareOf(Shown(), 2, 1), SquareOf(pictures.Position({2, 1}, false), 2, 1));
+  EXPECT_EQ(Shown(), pictures.Position(G().Board, G().Selected, false)) << "only the mask's cut-out shows";
+  Form1->View->ShowPiece(Box().Canvas(), {2, 1}, Form1->View->WhiteMask, Form1->View->WhiteSelected);
+  EXPECT_EQ(SquareOf(Shown(), 2, 1), SquareOf(pictures.Position(G().Board, {2, 1}, false), 2, 1));
 }
 
 TEST_F(ViewWithMissingFiles, WithNoPicturesAtAllTheBoardAreaIsBlank) {
@@ -164,8 +163,8 @@ TEST_F(ViewWithMissingFiles, WithNoPicturesAtAllTheBoardAreaIsBlank) {
   white.fill(Qt::white);
   EXPECT_EQ(Shown(), white);
   MovePiece(4, 3, 4, 4);
-  ShowPiece(Box().Canvas(), {4, 4}, WhiteMask, WhitePiece);
-  ShowEmpty(Box().Canvas(), {4, 3}, WhiteMask);
+  Form1->View->ShowPiece(Box().Canvas(), {4, 4}, Form1->View->WhiteMask, Form1->View->WhitePiece);
+  Form1->View->ShowEmpty(Box().Canvas(), {4, 3}, Form1->View->WhiteMask);
   EXPECT_EQ(Shown(), white);
 }
 

@@ -6,19 +6,18 @@
 #include <QScreen>
 #include <map>
 
-#include "GameState.h"
 #include "HelpWindow.h"
-#include "Rendering.h"
+#include "BoardView.h"
 #include "support/BoardSetup.h"
 #include "support/FormFixture.h"
 
 namespace {
 
-Cells StartingPosition() {
-  const Cells before = Snapshot();
-  SetupBoard();
-  const Cells start = Snapshot();
-  std::memcpy(Board, before.data(), sizeof Board);
+TBoard StartingPosition() {
+  const TBoard before = G().Board;
+  SetupBoard(G().Board);
+  const TBoard start = G().Board;
+  std::memcpy(G().Board, before.data(), sizeof G().Board);
   return start;
 }
 
@@ -72,13 +71,13 @@ TEST_F(Window, OpensWithItsDesignedFrame) {
 }
 
 TEST_F(Window, StartsWithNoGameOnTheStartingPosition) {
-  EXPECT_EQ(MyTurn, 0);
-  EXPECT_EQ(NetworkGame, 0);
-  EXPECT_EQ(MySide, 1);
-  EXPECT_EQ(IsServer, 0);
-  EXPECT_EQ(IsClient, 0);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(Snapshot(), StartingPosition());
+  EXPECT_EQ(G().MyTurn, 0);
+  EXPECT_EQ(G().NetworkGame, 0);
+  EXPECT_EQ(G().MySide, 1);
+  EXPECT_EQ(G().IsServer, 0);
+  EXPECT_EQ(G().IsClient, 0);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().Board, StartingPosition());
   for (int cursor : {crPlayArrow, crPlayBusy, crPlayNo}) EXPECT_TRUE(Screen.HasCursor(cursor)) << cursor;
   EXPECT_TRUE(Form().Beginner1->Checked());
   EXPECT_FALSE(Form().Advanse1->Checked());
@@ -88,14 +87,14 @@ TEST_F(Window, StartsWithNoGameOnTheStartingPosition) {
 TEST_F(Window, ClicksBeforeAnyGameChangeNothing) {
   Form().PaintBox1->Repaint();
   const QImage shown = Form().PaintBox1->KeptImage().copy();
-  const Cells board = Snapshot();
+  const TBoard board = G().Board;
   for (const QPoint at : {MiddleOf(2, 2), MiddleOf(2, 4), MiddleOf(4, 3), MiddleOf(4, 4)}) {
     ClickBoard(at.x(), at.y());
     QTest::mouseMove(Form().PaintBox1, at + QPoint(3, 0));
   }
-  EXPECT_EQ(MyTurn, 0);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(Snapshot(), board);
+  EXPECT_EQ(G().MyTurn, 0);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().Board, board);
   EXPECT_EQ(Form().PaintBox1->KeptImage(), shown);
 }
 
@@ -202,23 +201,23 @@ TEST_F(Window, MenuKeysOpenTheMenusAndRunTheirCommands) {
   form.Help1->close();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, 2000));
 
-  MyTurn = 0;
+  G().MyTurn = 0;
   MovePiece(4, 3, 4, 4);
   QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(MyTurn, 1) << "Ctrl+N plays with the computer";
-  EXPECT_EQ(Snapshot(), StartingPosition());
+  EXPECT_EQ(G().MyTurn, 1) << "Ctrl+N plays with the computer";
+  EXPECT_EQ(G().Board, StartingPosition());
 
   QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible()) << "Ctrl+Q exits";
-  EXPECT_EQ(BoardImage, nullptr);
+  EXPECT_EQ(Form1->View->BoardImage, nullptr);
 }
 
 TEST_F(Window, ALevelMovesTheOneCheckMarkAndResetsNothing) {
   TForm1& form = Form();
   form.Compom1->Click();
   MovePiece(4, 3, 4, 4);
-  Selected = {3, 3};
-  const Cells board = Snapshot();
+  G().Selected = {3, 3};
+  const TBoard board = G().Board;
   struct Choice {
     TMenuItem* item;
     bool beginner, advanced, professional;
@@ -234,10 +233,10 @@ TEST_F(Window, ALevelMovesTheOneCheckMarkAndResetsNothing) {
     EXPECT_EQ(form.Profession1->Checked(), choice.professional);
     for (TMenuItem* item : {form.Beginner1, form.Advanse1, form.Profession1})
       EXPECT_EQ(item->isChecked(), item->Checked()) << "the menu shows the mark it holds";
-    EXPECT_EQ(Snapshot(), board);
-    EXPECT_EQ(Selected, (TSquare{3, 3}));
-    EXPECT_EQ(MyTurn, 1);
-    EXPECT_EQ(NetworkGame, 0);
+    EXPECT_EQ(G().Board, board);
+    EXPECT_EQ(G().Selected, (TSquare{3, 3}));
+    EXPECT_EQ(G().MyTurn, 1);
+    EXPECT_EQ(G().NetworkGame, 0);
   }
 }
 
@@ -246,23 +245,23 @@ TEST_F(Window, PlayWithComputerResetsTheBoardAndShowsItAtOnce) {
   box.Repaint();
   const QImage start = box.KeptImage().copy();
   MovePiece(4, 3, 4, 4);
-  Selected = {2, 2};
-  MyTurn = 0;
-  NetworkGame = 1;
-  IsServer = 1;
-  IsClient = 1;
+  G().Selected = {2, 2};
+  G().MyTurn = 0;
+  G().NetworkGame = 1;
+  G().IsServer = 1;
+  G().IsClient = 1;
   box.Repaint();
   ASSERT_NE(box.KeptImage(), start);
 
   Form().Compom1->Click();
   EXPECT_EQ(box.KeptImage(), start) << "shown without waiting for the event loop";
-  EXPECT_EQ(Snapshot(), StartingPosition());
-  EXPECT_EQ(MyTurn, 1);
-  EXPECT_EQ(MySide, 1);
-  EXPECT_EQ(NetworkGame, 0);
-  EXPECT_EQ(Selected, (TSquare{0, 0}));
-  EXPECT_EQ(IsServer, 1) << "the roles are kept";
-  EXPECT_EQ(IsClient, 1);
+  EXPECT_EQ(G().Board, StartingPosition());
+  EXPECT_EQ(G().MyTurn, 1);
+  EXPECT_EQ(G().MySide, 1);
+  EXPECT_EQ(G().NetworkGame, 0);
+  EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+  EXPECT_EQ(G().IsServer, 1) << "the roles are kept";
+  EXPECT_EQ(G().IsClient, 1);
 }
 
 // The socket halves of these commands are tested with the connections; here
@@ -273,7 +272,7 @@ TEST_F(Window, NetworkCommandsStartTheirGameAndShowTheStartingPosition) {
     const Byte* role;
     Byte turn;
   };
-  const Command commands[] = {{Form().Server1, &IsServer, 1}, {Form().Hostu1, &IsClient, 0}};
+  const Command commands[] = {{Form().Server1, &G().IsServer, 1}, {Form().Hostu1, &G().IsClient, 0}};
   TPaintBox& box = *Form().PaintBox1;
   box.Repaint();
   const QImage start = box.KeptImage().copy();
@@ -281,20 +280,20 @@ TEST_F(Window, NetworkCommandsStartTheirGameAndShowTheStartingPosition) {
     SCOPED_TRACE(command.item->text().toStdString());
     ModalWatcher watcher;
     MovePiece(4, 3, 4, 4);
-    Selected = {1, 1};
-    MySide = 0;
-    MyTurn = 1 - command.turn;
+    G().Selected = {1, 1};
+    G().MySide = 0;
+    G().MyTurn = 1 - command.turn;
     box.Repaint();
     ASSERT_NE(box.KeptImage(), start);
 
     command.item->Click();
     for (const auto& b : watcher.boxes) EXPECT_TRUE(b.input) << b.text.toStdString();
     EXPECT_EQ(*command.role, 1);
-    EXPECT_EQ(NetworkGame, 1);
-    EXPECT_EQ(MyTurn, command.turn);
-    EXPECT_EQ(MySide, 1);
-    EXPECT_EQ(Selected, (TSquare{0, 0}));
-    EXPECT_EQ(Snapshot(), StartingPosition());
+    EXPECT_EQ(G().NetworkGame, 1);
+    EXPECT_EQ(G().MyTurn, command.turn);
+    EXPECT_EQ(G().MySide, 1);
+    EXPECT_EQ(G().Selected, (TSquare{0, 0}));
+    EXPECT_EQ(G().Board, StartingPosition());
     EXPECT_EQ(box.KeptImage(), start);
   }
 }
@@ -303,7 +302,7 @@ TEST_F(Window, ExitClosesTheWindowAndFreesThePictures) {
   Form().Exit1->Click();
   EXPECT_FALSE(Form().isVisible());
   for (TBitmap* picture :
-       {BoardImage, BlackPiece, WhitePiece, BlackMask, WhiteMask, BlackSelected, WhiteSelected, BufferImage})
+       {Form1->View->BoardImage, Form1->View->BlackPiece, Form1->View->WhitePiece, Form1->View->BlackMask, Form1->View->WhiteMask, Form1->View->BlackSelected, Form1->View->WhiteSelected, Form1->View->BufferImage})
     EXPECT_EQ(picture, nullptr);
 }
 
@@ -323,7 +322,7 @@ TEST_F(Window, ClosingTheWindowEndsTheRunWhateverElseIsOpen) {
   guard.start(5000);
   QApplication::exec();
   EXPECT_FALSE(timedOut) << "the event loop went on after the main window closed";
-  EXPECT_EQ(BoardImage, nullptr);
+  EXPECT_EQ(Form1->View->BoardImage, nullptr);
 }
 
 // Help
@@ -439,7 +438,7 @@ TEST_F(Window, AboutShowsOneBoxInFrontWithoutBlockingTheGame) {
   Form().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   Form().Compom1->Click();
-  EXPECT_EQ(MyTurn, 1) << "the main window stays usable";
+  EXPECT_EQ(G().MyTurn, 1) << "the main window stays usable";
   EXPECT_TRUE(About().isVisible());
 
   Form().About1->Click();
@@ -517,7 +516,7 @@ class StartUp : public FormFixture {
 
 // The pictures in the order start-up loads them.
 std::vector<TBitmap*> LoadedInOrder() {
-  return {BoardImage, WhitePiece, BlackPiece, WhiteMask, BlackMask, WhiteSelected, BlackSelected};
+  return {Form1->View->BoardImage, Form1->View->WhitePiece, Form1->View->BlackPiece, Form1->View->WhiteMask, Form1->View->BlackMask, Form1->View->WhiteSelected, Form1->View->BlackSelected};
 }
 const QStringList PictureFiles = {"Chessb.bmp", "FigW.bmp",   "FigB.bmp",  "FigW_M.bmp",
                                   "FigB_M.bmp", "FigW_S.bmp", "FigB_S.bmp"};
@@ -529,12 +528,12 @@ void ExpectStartStoppedAtPicture(int failed) {
     ASSERT_NE(pictures[i], nullptr);
     EXPECT_EQ(pictures[i]->Empty(), i >= failed) << PictureFiles[i].toStdString();
   }
-  ASSERT_NE(BufferImage, nullptr);
-  EXPECT_EQ(BufferImage->Width(), 330);
-  EXPECT_EQ(BufferImage->Height(), 330);
-  EXPECT_EQ(Snapshot(), Cells{}) << "the Board was not set up";
-  EXPECT_EQ(MySide, 0);
-  EXPECT_EQ(MyTurn, 0);
+  ASSERT_NE(Form1->View->BufferImage, nullptr);
+  EXPECT_EQ(Form1->View->BufferImage->Width(), 330);
+  EXPECT_EQ(Form1->View->BufferImage->Height(), 330);
+  EXPECT_EQ(G().Board, TBoard{}) << "the G().Board was not set up";
+  EXPECT_EQ(G().MySide, 0);
+  EXPECT_EQ(G().MyTurn, 0);
 }
 
 class MissingPicture : public StartUp, public testing::WithParamInterface<int> {};
@@ -551,9 +550,9 @@ TEST_P(MissingPicture, IsReportedAndTheWindowOpensAllTheSame) {
   ExpectStartStoppedAtPicture(GetParam());
 
   Form().Compom1->Click();
-  EXPECT_EQ(Snapshot(), StartingPosition());
-  EXPECT_EQ(MySide, 1);
-  EXPECT_EQ(MyTurn, 1);
+  EXPECT_EQ(G().Board, StartingPosition());
+  EXPECT_EQ(G().MySide, 1);
+  EXPECT_EQ(G().MyTurn, 1);
   EXPECT_EQ(watcher.boxes.size(), 1u) << "drawing with missing pictures raises nothing";
 }
 
@@ -602,8 +601,8 @@ TEST_F(StartUp, AMissingCursorShowsTheStandardArrowUnreported) {
     for (int index : {crPlayArrow, crPlayBusy, crPlayNo}) EXPECT_EQ(Screen.HasCursor(index), index != c.index);
     EXPECT_EQ(Screen.CursorFor(c.index).shape(), Qt::ArrowCursor);
     EXPECT_EQ(Form().cursor().shape(), c.index == crPlayArrow ? Qt::ArrowCursor : Qt::BitmapCursor);
-    EXPECT_EQ(Snapshot(), StartingPosition()) << "start-up went on";
-    EXPECT_EQ(MySide, 1);
+    EXPECT_EQ(G().Board, StartingPosition()) << "start-up went on";
+    EXPECT_EQ(G().MySide, 1);
     TearDown();
   }
 }

@@ -60,13 +60,13 @@ struct Pictures {
     return image;
   }
 
-  // What the window must show for the Board as it stands and `selected`.
-  QImage Position(TSquare selected = {}, bool withSelectedPicture = true) const {
+  // What the window must show for `position` and `selected`.
+  QImage Position(const TBoard& position, TSquare selected = {}, bool withSelectedPicture = true) const {
     QImage image = board;
     for (int c = 1; c <= 8; ++c)
       for (int r = 1; r <= 8; ++r) {
-        if (Board[c][r] == 1) Sprite(image, Corner(c, r, scale), whiteMask, white);
-        if (Board[c][r] == -1) Sprite(image, Corner(c, r, scale), blackMask, black);
+        if (position[c][r] == 1) Sprite(image, Corner(c, r, scale), whiteMask, white);
+        if (position[c][r] == -1) Sprite(image, Corner(c, r, scale), blackMask, black);
       }
     if (selected.Column && selected.Row)
       Sprite(image, Corner(selected.Column, selected.Row, scale), whiteMask,

@@ -19,11 +19,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GameState.h"
+#include "BoardView.h"
+#include "Game.h"
+#include "GameFlow.h"
 #include "Guard.h"
-#include "HomeCornerLoss.h"
-#include "LastMoves.h"
-#include "MasterTurn.h"
+#include "LocalInput.h"
+#include "NetworkPartner.h"
 #include "Screen.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -121,20 +122,11 @@ class RunFolder {
   QString previous_;
 };
 
-// The game's globals as a fresh process has them, before the window is made.
-inline void ResetProgramState() {
-  std::memset(Board, 0, sizeof Board);
-  MyTurn = 0;
-  NetworkGame = 0;
-  Selected = {0, 0};
-  MySide = 0;
-  IsServer = 0;
-  IsClient = 0;
-  ForgetLastMoves();
-  HomeCornerLoser = 0;
-  ComputerThinking = 0;
-  Screen.SetScreenCursor(crDefault);
-}
+// The game the window shows.
+inline TGame& G() { return Form1->Game(); }
+
+// The screen cursor as a fresh process has it, before the window is made.
+inline void ResetProgramState() { Screen.SetScreenCursor(crDefault); }
 
 // The program as main() starts it, in a folder of its files.
 class FormFixture : public ::testing::Test {
