@@ -124,6 +124,7 @@ void TGameFlow::ApplyComputerReply(const TComputerReply& reply) {
   //: Status panel; %1: the evaluation of the position for the player, a number
   window_.Status->SetPanelText(2, QCoreApplication::translate("TForm1", "Your Rating is= %1").arg(Evaluate(Game.Board)));
   ShowOpponentMove(played, TMover::Computer);
+  Screen.SetScreenCursor(crPlayArrow);
   //: Said when the computer has moved; %1: its move, e.g. "4 3 to 4 4"
   Announce(window_.Board, QCoreApplication::translate("TForm1", "Computer: %1").arg(MoveText(reply.Move)));
   if (played == TPlayed::LostByRule) ReportRuleLoss(TMover::Computer);

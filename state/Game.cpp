@@ -14,6 +14,7 @@ void Restart(TGame& game) {
   fresh.Level = game.Level;
   fresh.HomeCornerRule = game.HomeCornerRule;
   fresh.Started = true;
+  fresh.MySide = 1;
   SetupBoard(fresh.Board);
   game = std::move(fresh);
 }
@@ -31,6 +32,8 @@ void TGame::StartNetworkGame(TRole role) {
   NetworkGame = 1;
   MyTurn = role == TRole::Server ? 1 : 0;
 }
+
+bool TGame::Over() const { return Outcome != 0 || HomeCornerLoser != 0 || CheckGameEnd(Board).Over != 0; }
 
 bool TGame::IsSelectedPiece(TSquare square) const {
   return Selected == square && OnBoard(square) && Board[square.Column][square.Row] == MySide && MySide != 0;

@@ -34,7 +34,7 @@ struct TGame {
   TBoard Board;
   Byte MyTurn = 0;       // 1 while the local player may move
   TSquare Selected{};    // the picked-up piece; (0, 0) when none
-  ShortInt MySide = 1;   // cell value of the local player's pieces
+  ShortInt MySide = 0;   // cell value of the local player's pieces: 1 once the window has started
   Byte NetworkGame = 0;  // 1: a local move goes to the peer; 0: the computer answers
   Byte IsServer = 0;     // "Start as Server" was chosen during this run
   Byte IsClient = 0;     // "Connect to Host" was chosen during this run
@@ -69,8 +69,11 @@ struct TGame {
   // The computer or the partner cannot move: the turn comes back.
   void Pass(TMover mover);
 
-  // Whether the game has ended (end test or home-corner rule).
-  bool Over() const { return Outcome != 0 || HomeCornerLoser != 0; }
+  // Whether the game is over for the local player: the end test reported,
+  // a side lost by the rule, or a target corner is already filled (the
+  // computer's filling is reported at the player's next move, the last one
+  // he gets; neither a reply nor a hint comes before it).
+  bool Over() const;
   ShortInt SideOf(TMover mover) const { return mover == TMover::Local ? MySide : ShortInt(-MySide); }
 
   // `square` holds the local player's piece that is picked up.

@@ -99,7 +99,7 @@ TEST_F(Hint, IsTheMastersAnswerForThePlayer) {
   Form().Compom1->Click();
   PutOneMoveFromWinning();
   const TMasterReply master =
-      ChooseMasterMove(PositionFromBoard(1, G().LocalMoveCount, G().OpponentMoveCount, true), TMasterLimits{});
+      ChooseMasterMove(MasterPositionOf(G(), 1), TMasterLimits{});
   ASSERT_TRUE(master.Found);
   EXPECT_EQ(master.Move, (TMove{5, 5, 5, 6}));
 

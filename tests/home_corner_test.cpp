@@ -121,7 +121,7 @@ TEST_F(HomeCorner, APieceLeftAtHomeTooLongLosesForWhoeverMovedIt) {
     EXPECT_EQ(G().LocalMoveCount, c.localMoves + 1);
     EXPECT_EQ(G().OpponentMoveCount, c.computerMoves + (c.computerMoved ? 1 : 0));
     int blackMoved = 0;
-    for (int i = 0; i < 81; ++i) blackMoved += (before[i] == -1) != (G().Board[i / 9][i % 9] == -1);
+    for (int i = 0; i < 81; ++i) blackMoved += (before[i / 9][i % 9] == -1) != (G().Board[i / 9][i % 9] == -1);
     EXPECT_EQ(blackMoved, c.computerMoved ? 2 : 0);
     EXPECT_EQ(G().Selected, (TSquare{0, 0}));
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "BoardAccessible.h"
-#include "KeyboardInput.h"
 #include "BoardView.h"
 #include "support/BoardSetup.h"
 #include "support/FakeTranslator.h"
@@ -33,10 +32,6 @@ struct Outcome {
 class Keyboard : public FormFixture {
  protected:
   void SetUp() override {
-    Form1->View->KeyCursor = {1, 1};
-    Form1->View->KeyCursorShown = 0;
-    Form1->Input->TypedDigits.clear();
-    ForgetLastMoves();
     FormFixture::SetUp();
     watcher_ = std::make_unique<ModalWatcher>();
   }

@@ -21,10 +21,8 @@ constexpr int kAnswerMs = 15000;
 QPoint Centre(int column, int row) { return SquareToPixel(Byte(column), Byte(row)) + QPoint(19, 19); }
 
 TBoard StartingPosition() {
-  const TBoard before = G().Board;
-  SetupBoard(G().Board);
-  const TBoard start = G().Board;
-  std::memcpy(G().Board, before.data(), sizeof G().Board);
+  TBoard start;
+  SetupBoard(start);
   return start;
 }
 
@@ -133,7 +131,7 @@ TEST_F(MasterTurn, TheReplyArrivesWhileTheWindowPaintsAndIsDrawnLikeAnyReply) {
   std::vector<TSquare> from, to;
   for (Byte c = 1; c <= 8; ++c)
     for (Byte r = 1; r <= 8; ++r) {
-      const ShortInt was = thinking[c * 9 + r], now = G().Board[c][r];
+      const ShortInt was = thinking[c][r], now = G().Board[c][r];
       if (was == -1 && now == 0) from.push_back({c, r});
       if (was == 0 && now == -1) to.push_back({c, r});
       if (was == 1) {
@@ -144,11 +142,9 @@ TEST_F(MasterTurn, TheReplyArrivesWhileTheWindowPaintsAndIsDrawnLikeAnyReply) {
   ASSERT_EQ(to.size(), 1u);
   EXPECT_EQ(G().LastOpponentMove, (TMove{from[0].Column, from[0].Row, to[0].Column, to[0].Row}));
   EXPECT_EQ(G().OpponentMoveCount, 1);
-  const TBoard answered = G().Board;
-  std::memcpy(G().Board, thinking.data(), sizeof G().Board);
-  FlipBoard(G().Board);  // the computer's pieces count as 1, in its own numbering
-  EXPECT_TRUE(IsLegalMove(G().Board, 9 - from[0].Column, 9 - from[0].Row, 9 - to[0].Column, 9 - to[0].Row));
-  std::memcpy(G().Board, answered.data(), sizeof G().Board);
+  TBoard computersView = thinking;
+  FlipBoard(computersView);  // the computer's pieces count as 1, in its own numbering
+  EXPECT_TRUE(IsLegalMove(computersView, 9 - from[0].Column, 9 - from[0].Row, 9 - to[0].Column, 9 - to[0].Row));
 
   EXPECT_EQ(Panel(0), QStringLiteral("Your move...."));
   EXPECT_TRUE(Panel(2).startsWith(QStringLiteral("Your Rating is= "))) << Panel(2).toStdString();

@@ -140,13 +140,13 @@ TEST_F(ShownMoves, SquareStepsNeverLeaveAnOldMarkNorWipeACurrentOne) {
   auto expect = [&](const Squares& marked, TSquare selected, const char* what) {
     EXPECT_EQ(Kept(), pictures.Marked(pictures.Position(G().Board, selected), marked)) << what;
   };
-  MovePiece(4, 3, 4, 4);
+  MovePiece(G().Board, 4, 3, 4, 4);
   Form1->View->ShowPiece(window, {4, 4}, Form1->View->WhiteMask, Form1->View->WhitePiece);
   Form1->View->ShowEmpty(window, {4, 3}, Form1->View->WhiteMask);
   Form1->View->MarkLastMove(window, {{4, 3}, {4, 4}});
   expect({{4, 3}, {4, 4}}, {}, "a step marked");
 
-  MovePiece(4, 2, 4, 3);
+  MovePiece(G().Board, 4, 2, 4, 3);
   Form1->View->ShowPiece(window, {4, 3}, Form1->View->WhiteMask, Form1->View->WhitePiece);
   Form1->View->ShowEmpty(window, {4, 2}, Form1->View->WhiteMask);
   expect({{4, 3}, {4, 4}}, {}, "a piece onto a marked square");
@@ -157,7 +157,7 @@ TEST_F(ShownMoves, SquareStepsNeverLeaveAnOldMarkNorWipeACurrentOne) {
   Form1->View->ShowPiece(window, {4, 3}, Form1->View->WhiteMask, Form1->View->WhiteSelected);
   expect({{4, 2}, {4, 3}}, {4, 3}, "a marked piece selected");
   G().Selected = {0, 0};
-  MovePiece(4, 3, 5, 3);
+  MovePiece(G().Board, 4, 3, 5, 3);
   Form1->View->ShowPiece(window, {5, 3}, Form1->View->WhiteMask, Form1->View->WhitePiece);
   Form1->View->ShowEmpty(window, {4, 3}, Form1->View->WhiteMask);
   expect({{4, 2}, {4, 3}}, {}, "a marked piece moved off");

@@ -140,8 +140,8 @@ class NetTest : public FormFixture {
 
   // A local move handed over to the partner, as the local input does it.
   void LocalMove(int fromColumn, int fromRow, int toColumn, int toRow) {
-    MovePiece(Byte(fromColumn), Byte(fromRow), Byte(toColumn), Byte(toRow));
-    Form().SendMove(fromColumn, fromRow, toColumn, toRow);
+    MovePiece(G().Board, Byte(fromColumn), Byte(fromRow), Byte(toColumn), Byte(toRow));
+    Form().Partner->SendMove({Byte(fromColumn), Byte(fromRow), Byte(toColumn), Byte(toRow)});
     G().MyTurn = 0;
   }
 
@@ -207,23 +207,24 @@ TEST(MoveMessage, PartnerMovesAreJudgedInTheSendersView) {
   // (1, 1) a chain over (1, 2), (1, 4) and its own (1, 6) reaches (1, 7).
   const Case cases[] = {{"1113", true},  {"1115", true},  {"1117", true},
                         {"1121", true},  {"1133", false}, {"1131", false}};
+  TGame game;
   for (const Case& c : cases) {
-    ClearBoard(G().Board);
-    Put(G().Board, {{8, 8}, {8, 3}}, -1);
-    Put(G().Board, {{8, 7}, {8, 5}, {1, 1}}, 1);
-    G().NetworkGame = 1;
-    G().MyTurn = 0;
-    G().MySide = 1;
-    const TBoard before = G().Board;
+    ClearBoard(game.Board);
+    Put(game.Board, {{8, 8}, {8, 3}}, -1);
+    Put(game.Board, {{8, 7}, {8, 5}, {1, 1}}, 1);
+    game.NetworkGame = 1;
+    game.MyTurn = 0;
+    game.MySide = 1;
+    const TBoard before = game.Board;
     if (c.legal) {
-      const TMove local = TakePartnerMove(c.message);
+      const TMove local = TakePartnerMove(game, c.message);
       const int toColumn = 9 - (c.message[2] - '0');
       const int toRow = 9 - (c.message[3] - '0');
       EXPECT_EQ(local, (TMove{8, 8, Byte(toColumn), Byte(toRow)})) << c.message;
     } else {
-      EXPECT_THROW(TakePartnerMove(c.message), EMoveRefused) << c.message;
+      EXPECT_THROW(TakePartnerMove(game, c.message), EMoveRefused) << c.message;
     }
-    EXPECT_EQ(G().Board, before) << c.message;
+    EXPECT_EQ(game.Board, before) << c.message;
   }
 }
 
@@ -257,10 +258,7 @@ TEST_F(NetTest, ServerListensAcceptsOpensTheBackChannelAndExchangesMoves) {
   EXPECT_EQ(G().Board[5][5], -1);
   EXPECT_EQ(Panel(), QStringLiteral("Youre move, make it !"));
   EXPECT_EQ(Screen.ScreenCursor(), crPlayArrow);
-  EXPECT_EQ(ReceivedMove.FromColumn, 4);
-  EXPECT_EQ(ReceivedMove.ToColumn, 4);
-  EXPECT_EQ(ReceivedMove.FromRow, 3);
-  EXPECT_EQ(ReceivedMove.ToRow, 4);
+  EXPECT_EQ(G().LastOpponentMove, (TMove{5, 6, 5, 5}));
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
   ExpectDrawnAsRepaint({5, 6}, {5, 5});
   // Said as shown: the connection texts, then the partner's move in our numbering.
@@ -552,7 +550,7 @@ TEST_F(NetTest, CancelledAddressQueryTouchesNoSocketButStartsTheGame) {
   EXPECT_EQ(G().Board, start);
   // With no connection a local move goes nowhere, and nothing is reported.
   boxes.boxes.clear();
-  Form().SendMove(4, 3, 4, 4);
+  Form().Partner->SendMove({4, 3, 4, 4});
   Settle();
   EXPECT_TRUE(boxes.boxes.empty()) << Boxes();
 }

@@ -9,6 +9,7 @@
 #include "Outcome.h"
 #include "BoardView.h"
 #include "Screen.h"
+#include "ComputerTurn.h"
 #include "Search.h"
 #include "support/BoardSetup.h"
 #include "support/FormFixture.h"
@@ -70,6 +71,7 @@ class Play : public FormFixture {
   // A position put on the G().Board by hand, shown as a game against the
   // computer with the local player to move.
   void ShowPosition() {
+    G().Outcome = 0;  // a game still running
     G().MyTurn = 1;
     G().NetworkGame = 0;
     G().MySide = 1;
@@ -175,7 +177,7 @@ TEST_F(Play, OpeningAtBeginnerIsAnsweredAndDrawnSquareBySquare) {
   EXPECT_EQ(G().Board[4][4], 1);
   EXPECT_EQ(G().Board[5][7], 0);
   EXPECT_EQ(G().Board[5][5], -1);
-  EXPECT_EQ(MaxDepth, 3);
+  EXPECT_EQ(LevelDepth(G().Level), 3);
   EXPECT_EQ(Panel(0), QStringLiteral("Your move...."));
   EXPECT_EQ(Panel(2), QStringLiteral("Your Rating is= -5"));
   EXPECT_EQ(G().Selected, (TSquare{0, 0}));
@@ -202,7 +204,7 @@ TEST_F(Play, LevelChosenMidGameSetsTheNextSearchDepthOnly) {
   Form().Compom1->Click();
   ClickSquare(4, 3);
   ClickSquare(4, 4);
-  ASSERT_EQ(MaxDepth, 3);
+  ASSERT_EQ(G().Level, TLevel::Beginner);
 
   // Player's steps that stay legal whatever the computer answers at these depths.
   const TMove moves[] = {{3, 3, 3, 4}, {2, 3, 2, 4}, {1, 3, 1, 4}};
@@ -214,20 +216,25 @@ TEST_F(Play, LevelChosenMidGameSetsTheNextSearchDepthOnly) {
       for (TMenuItem* item : {Form().Beginner1, Form().Advanse1, Form().Profession1}) item->SetChecked(false);
     }
     const TBoard before = G().Board;
-    EXPECT_EQ(MaxDepth, 3 + (i == 1 ? 1 : 0)) << "choosing a level searches nothing";
-    EXPECT_EQ(G().MyTurn, 1);
+    EXPECT_EQ(G().MyTurn, 1) << "choosing a level searches nothing";
 
     const TMove m = moves[i];
     ASSERT_EQ(G().Board[m.FromColumn][m.FromRow], 1);
     ASSERT_EQ(G().Board[m.ToColumn][m.ToRow], 0);
+    // The reply the level's depth gives after the player's move.
+    TBoard played = before;
+    MovePiece(played, m.FromColumn, m.FromRow, m.ToColumn, m.ToRow);
+    const TComputerReply expected = ChooseComputerMove(played, std::uint16_t(steps[i].depth));
     ClickSquare(m.FromColumn, m.FromRow);
     ClickSquare(m.ToColumn, m.ToRow);
 
-    EXPECT_EQ(MaxDepth, steps[i].depth);
+    EXPECT_EQ(LevelDepth(G().Level), steps[i].depth);
+    EXPECT_EQ(G().LastOpponentMove, expected.Move) << "the reply of the chosen depth's search";
     EXPECT_EQ(G().Board[m.ToColumn][m.ToRow], 1);
     int changed = 0;
     const TBoard after = G().Board;
-    for (std::size_t k = 0; k < after.size(); ++k) changed += after[k] != before[k];
+    for (int c = 1; c <= 8; ++c)
+      for (int r = 1; r <= 8; ++r) changed += after[c][r] != before[c][r];
     EXPECT_EQ(changed, 4) << "the game went on from its position: one move each";
     EXPECT_EQ(G().MyTurn, 1);
   }
@@ -389,8 +396,8 @@ TEST_F(Play, NetworkMoveGivesUpTheTurnAndWaitsEvenAfterWinning) {
     ClickSquare(m.ToColumn, m.ToRow);
 
     TBoard expected = before;
-    expected[m.FromColumn * 9 + m.FromRow] = 0;
-    expected[m.ToColumn * 9 + m.ToRow] = 1;
+    expected[m.FromColumn][m.FromRow] = 0;
+    expected[m.ToColumn][m.ToRow] = 1;
     EXPECT_EQ(G().Board, expected) << "no computer reply";
     EXPECT_EQ(Boxes(), c.winning ? QStringList{Winner} : QStringList{});
     EXPECT_EQ(Panel(0), QStringLiteral("Waiting for oponent move "));

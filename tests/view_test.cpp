@@ -74,11 +74,11 @@ TEST_F(View, SquareUpdatesAgreeWithAFullRepaint) {
 
   // The player's move, then the computer's: ShowEmpty leaves SRCPAINT behind,
   // which the next ShowPiece must not be misled by.
-  MovePiece(4, 3, 4, 4);
+  MovePiece(G().Board, 4, 3, 4, 4);
   Form1->View->ShowPiece(window, {4, 4}, Form1->View->WhiteMask, Form1->View->WhitePiece);
   Form1->View->ShowEmpty(window, {4, 3}, Form1->View->WhiteMask);
   EXPECT_EQ(window.CopyMode, cmSrcPaint);
-  MovePiece(5, 6, 5, 5);
+  MovePiece(G().Board, 5, 6, 5, 5);
   Form1->View->ShowPiece(window, {5, 5}, Form1->View->BlackMask, Form1->View->BlackPiece);
   Form1->View->ShowEmpty(window, {5, 6}, Form1->View->BlackMask);
   const QImage expected = pictures.Position(G().Board);
@@ -125,7 +125,7 @@ TEST_F(View, WithoutTheBoardPictureAnOldPositionDoesNotLinger) {
   Form1->View->BoardImage = &noBoard;
   Box().Repaint();
   const QImage before = Shown().copy();
-  MovePiece(4, 3, 4, 4);
+  MovePiece(G().Board, 4, 3, 4, 4);
   Box().Repaint();
   Form1->View->BoardImage = board;
 
@@ -162,7 +162,7 @@ TEST_F(ViewWithMissingFiles, WithNoPicturesAtAllTheBoardAreaIsBlank) {
   QImage white(Side, Side, QImage::Format_RGB32);
   white.fill(Qt::white);
   EXPECT_EQ(Shown(), white);
-  MovePiece(4, 3, 4, 4);
+  MovePiece(G().Board, 4, 3, 4, 4);
   Form1->View->ShowPiece(Box().Canvas(), {4, 4}, Form1->View->WhiteMask, Form1->View->WhitePiece);
   Form1->View->ShowEmpty(Box().Canvas(), {4, 3}, Form1->View->WhiteMask);
   EXPECT_EQ(Shown(), white);

@@ -14,10 +14,8 @@
 namespace {
 
 TBoard StartingPosition() {
-  const TBoard before = G().Board;
-  SetupBoard(G().Board);
-  const TBoard start = G().Board;
-  std::memcpy(G().Board, before.data(), sizeof G().Board);
+  TBoard start;
+  SetupBoard(start);
   return start;
 }
 
@@ -202,7 +200,7 @@ TEST_F(Window, MenuKeysOpenTheMenusAndRunTheirCommands) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, 2000));
 
   G().MyTurn = 0;
-  MovePiece(4, 3, 4, 4);
+  MovePiece(G().Board, 4, 3, 4, 4);
   QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(G().MyTurn, 1) << "Ctrl+N plays with the computer";
   EXPECT_EQ(G().Board, StartingPosition());
@@ -215,7 +213,7 @@ TEST_F(Window, MenuKeysOpenTheMenusAndRunTheirCommands) {
 TEST_F(Window, ALevelMovesTheOneCheckMarkAndResetsNothing) {
   TForm1& form = Form();
   form.Compom1->Click();
-  MovePiece(4, 3, 4, 4);
+  MovePiece(G().Board, 4, 3, 4, 4);
   G().Selected = {3, 3};
   const TBoard board = G().Board;
   struct Choice {
@@ -244,7 +242,7 @@ TEST_F(Window, PlayWithComputerResetsTheBoardAndShowsItAtOnce) {
   TPaintBox& box = *Form().PaintBox1;
   box.Repaint();
   const QImage start = box.KeptImage().copy();
-  MovePiece(4, 3, 4, 4);
+  MovePiece(G().Board, 4, 3, 4, 4);
   G().Selected = {2, 2};
   G().MyTurn = 0;
   G().NetworkGame = 1;
@@ -279,7 +277,7 @@ TEST_F(Window, NetworkCommandsStartTheirGameAndShowTheStartingPosition) {
   for (const Command& command : commands) {
     SCOPED_TRACE(command.item->text().toStdString());
     ModalWatcher watcher;
-    MovePiece(4, 3, 4, 4);
+    MovePiece(G().Board, 4, 3, 4, 4);
     G().Selected = {1, 1};
     G().MySide = 0;
     G().MyTurn = 1 - command.turn;
