@@ -48,16 +48,23 @@ void Search::Poll() {
 }
 
 // Table move first, then the killers, then by steps gained and history.
+// The lists are reached through local pointers on purpose: with the member
+// arrays indexed directly, g++ 12.2 at -O1 and above dropped this loop once it
+// was inlined into Negamax (the keys of an earlier node stayed in place), so
+// optimised builds searched in another order than sanitizer and -O0 builds
+// and the bench signature depended on the compiler's flags.
 void Search::OrderMoves(int ply, int count, Move ttMove) {
   const auto& steps = StepsToTarget[pos_.side];
+  const Move* moves = moves_[ply];
+  int* keys = keys_[ply];
   for (int i = 0; i < count; ++i) {
-    const Move m = moves_[ply][i];
+    const Move m = moves[i];
     int key;
     if (m == ttMove) key = 1 << 30;
     else if (m == killers_[ply][0]) key = 1 << 29;
     else if (m == killers_[ply][1]) key = (1 << 29) - 1;
     else key = (steps[From(m)] - steps[To(m)]) * 1'000'000 + std::min(history_[pos_.side][From(m)][To(m)], 999'999);
-    keys_[ply][i] = key;
+    keys[i] = key;
   }
 }
 
