@@ -52,6 +52,7 @@ constexpr const char* Help =
     "  --time MS       the master's time for a move in milliseconds (10..60000;\n"
     "                  default 1000)\n"
     "  --depth D       the master searches exactly D plies (1..30), without a clock\n"
+
     "\n"
     "POSITION is 64 characters, column by column from column 1, row 1 upwards:\n"
     "W the player's piece, B the computer's, . empty; exactly 12 of each.\n"
@@ -156,15 +157,17 @@ int LevelTurn(const std::vector<std::string>& args, std::ostream& out, std::ostr
       level == TLevel::Master ? std::vector<std::string>{"--moves", "--rule", "--time", "--depth"}
                               : std::vector<std::string>{"--moves", "--rule"};
   if (!ParseOptions(args, 4, allowed, o, error)) return Fail(err, error);
-  if (!ParsePosition(args[3], error)) return Fail(err, error);
+  TBoard board;
+  if (!ParsePosition(args[3], board, error)) return Fail(err, error);
   if (level != TLevel::Master) {
     // The fixed-depth levels know no rule and no count: their reply is the game's own.
-    const TComputerReply reply = ChooseComputerMove(LevelDepth(level));
+    const TComputerReply reply = ChooseComputerMove(board, LevelDepth(level));
     if (!reply.Found) return out << "nomove\n", 0;
     PrintMove(out, reply.Move, reply.Value, reply.Entries);
     return 0;
   }
-  const TMasterPosition position = PositionFromBoard(-1, int(o.moves), int(o.moves), o.rule);
+  // As in the window, the end test follows the player's moves.
+  const TMasterPosition position = PositionFromBoard(board, -1, int(o.moves), int(o.moves), o.rule, 1);
   const TMasterReply reply = ChooseMasterMove(position, o.master);
   if (!reply.Found) return out << "nomove\n", 0;
   PrintMove(out, reply.Move, reply.Score, reply.Nodes);
@@ -208,8 +211,9 @@ int Turn(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   std::uint16_t depth = 0;
   if (!ParseDepth(args[1], depth)) return Fail(err, "DEPTH must be 1, 2, 3, 4 or 5");
   std::string error;
-  if (!ParsePosition(args[2], error)) return Fail(err, error);
-  const TComputerReply reply = ChooseComputerMove(depth);
+  TBoard board;
+  if (!ParsePosition(args[2], board, error)) return Fail(err, error);
+  const TComputerReply reply = ChooseComputerMove(board, depth);
   if (!reply.Found) {
     out << "nomove\n";
     return 0;
@@ -242,10 +246,11 @@ int MasterBench(std::ostream& out, std::ostream& err) {
   const auto start = std::chrono::steady_clock::now();
   for (const auto& c : BenchCases) {
     std::string error;
-    if (!ParsePosition(c.position, error)) return Fail(err, "bench position: " + error);
+    TBoard board;
+    if (!ParsePosition(c.position, board, error)) return Fail(err, "bench position: " + error);
     TMasterLimits limits;
     limits.FixedDepth = MasterBenchDepth;
-    const TMasterReply reply = ChooseMasterMove(PositionFromBoard(-1, 2, 2, true), limits);
+    const TMasterReply reply = ChooseMasterMove(PositionFromBoard(board, -1, 2, 2, true, 1), limits);
     total += reply.Nodes;
     out << "master depth " << MasterBenchDepth << " " << c.position << " nodes " << reply.Nodes << "\n";
   }
@@ -260,8 +265,9 @@ int Bench(std::ostream& out, std::ostream& err) {
   const auto start = std::chrono::steady_clock::now();
   for (const auto& c : BenchCases) {
     std::string error;
-    if (!ParsePosition(c.position, error)) return Fail(err, "bench position: " + error);
-    const TComputerReply reply = ChooseComputerMove(c.depth);
+    TBoard board;
+    if (!ParsePosition(c.position, board, error)) return Fail(err, "bench position: " + error);
+    const TComputerReply reply = ChooseComputerMove(board, c.depth);
     total += reply.Entries;
     out << "depth " << c.depth << " " << c.position << " entries " << reply.Entries << "\n";
   }

@@ -1,19 +1,12 @@
 #pragma once
 // Whole games between two levels, headless: the three fixed-depth levels
-// play through the computer's own turn on the global Board, the master
-// through its own engine. Used by `vantrel-engine match`.
+// play through the computer's own turn, the master through its own engine.
+// Used by `vantrel-engine match`.
 #include <cstdint>
 #include <iosfwd>
-#include <string>
 
+#include "Level.h"
 #include "Master.h"
-
-enum class TLevel { Beginner, Advanced, Professional, Master };
-
-bool ParseLevel(const std::string& text, TLevel& level);
-const char* LevelName(TLevel level);
-// Depth of the fixed-depth levels' search; 0 for the master.
-std::uint16_t LevelDepth(TLevel level);
 
 struct TMatchOptions {
   TLevel Levels[2] = {TLevel::Master, TLevel::Professional};
@@ -43,6 +36,5 @@ struct TMatchResult {
   int MaxPlies = 0;
 };
 
-// Plays the match; writes one line per game to `log`. Leaves the Board in
-// an unspecified position.
+// Plays the match; writes one line per game to `log`.
 TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log);

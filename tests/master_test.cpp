@@ -13,6 +13,7 @@
 #include "Board.h"
 #include "Master.h"
 #include "MasterEval.h"
+#include "MasterPosition.h"
 #include "support/BoardSetup.h"
 
 namespace {
@@ -163,18 +164,33 @@ TEST(Master, HomeCornerRule) {
   EXPECT_LT(ChooseMasterMove(w.position, Depth(2)).Score, master::WinBound) << "without the rule it is no win";
 }
 
-TEST(Master, FixedDepthRepeatsAndLeavesTheBoardAlone) {
-  SetupBoard();
-  MovePiece(4, 3, 4, 4);
-  const Cells before = Snapshot();
-  const TMasterPosition position = PositionFromBoard(-1, 1, 0, true);
+TEST(Master, PositionFromBoardCarriesEverything) {
+  TBoard board;
+  SetupBoard(board);
+  MovePiece(board, 4, 3, 4, 4);
+  const TMasterPosition position = PositionFromBoard(board, -1, 1, 0, false, -1);
+  EXPECT_EQ(position.Cells, board);
   EXPECT_EQ(position.Mover, -1);
   EXPECT_EQ(position.MovesMade[0], 1);
   EXPECT_EQ(position.MovesMade[1], 0);
-  EXPECT_TRUE(position.HomeCornerRule);
-  for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) ASSERT_EQ(position.Cells[c][r], Board[c][r]) << c << "," << r;
+  EXPECT_FALSE(position.HomeCornerRule);
+  EXPECT_EQ(position.JudgedSide, -1);
 
+  // The engine's own form and the way back to a board lose nothing either.
+  const master::Position p = master::FromMasterPosition(position);
+  EXPECT_EQ(p.side, 1);
+  EXPECT_EQ(p.judged, 1);
+  EXPECT_EQ(p.moves[0], 1);
+  EXPECT_EQ(p.moves[1], 0);
+  EXPECT_FALSE(p.rule);
+  EXPECT_EQ(master::BoardOf(p), board);
+}
+
+TEST(Master, FixedDepthRepeats) {
+  TBoard board;
+  SetupBoard(board);
+  MovePiece(board, 4, 3, 4, 4);
+  const TMasterPosition position = PositionFromBoard(board, -1, 1, 0, true, 1);
   for (int depth : {1, 3, 5}) {
     const TMasterReply first = ChooseMasterMove(position, Depth(depth));
     const TMasterReply second = ChooseMasterMove(position, Depth(depth));
@@ -186,12 +202,12 @@ TEST(Master, FixedDepthRepeatsAndLeavesTheBoardAlone) {
     EXPECT_EQ(first.Nodes, second.Nodes) << depth;
     EXPECT_GT(first.Nodes, 0u) << depth;
   }
-  EXPECT_EQ(Snapshot(), before) << "the master only reads its own copy";
 }
 
 TEST(Master, TimedSearchAnswersWithALegalMove) {
-  SetupBoard();
-  const TMasterPosition position = PositionFromBoard(1, 0, 0, true);
+  TBoard board;
+  SetupBoard(board);
+  const TMasterPosition position = PositionFromBoard(board, 1, 0, 0, true, 1);
   TMasterLimits limits;
   limits.TimeMs = 100;
   const TMasterReply reply = ChooseMasterMove(position, limits);
@@ -201,8 +217,9 @@ TEST(Master, TimedSearchAnswersWithALegalMove) {
 }
 
 TEST(Master, StopEndsTheSearch) {
-  SetupBoard();
-  const TMasterPosition position = PositionFromBoard(1, 0, 0, true);
+  TBoard board;
+  SetupBoard(board);
+  const TMasterPosition position = PositionFromBoard(board, 1, 0, 0, true, 1);
   // Thirty plies without a clock would run for hours: only the flag ends it.
   std::atomic<bool> stop{false};
   std::thread stopper([&] {
