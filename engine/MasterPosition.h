@@ -124,7 +124,21 @@ inline void Position::Unmake(Move m) {
 // Whether `side` has filled its target corner: all twelve pieces in it.
 inline bool Finished(const Position& p, int side) { return p.pieces[side] == TargetOf(side); }
 
-// Whether `side`, having just moved, loses by the home-corner rule.
+// How a move of `mover` ends the game, as Ending.h judges it: only a move of
+// the judged side ends it. Filling its own target wins, or draws when the
+// other side has filled its target too; the other side's filled target
+// without its own loses. The other side filling first is no end yet: the
+// judged side still gets its move.
+enum class End : std::uint8_t { None, MoverWon, MoverLost, Drawn };
+inline End EndAfter(const Position& p, int mover) {
+  if (mover != p.judged) return End::None;
+  const bool own = Finished(p, mover), other = Finished(p, mover ^ 1);
+  if (own) return other ? End::Drawn : End::MoverWon;
+  return other ? End::MoverLost : End::None;
+}
+
+// Whether `side`, having just moved, loses by the home-corner rule. Unlike
+// the corners, the rule is judged after every move of either side.
 inline bool BrokeRule(const Position& p, int side) {
   return p.rule && p.moves[side] >= HomeCornerMoveLimit && (p.pieces[side] & HomeOf(side)) != 0;
 }

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "ComputerTurn.h"
+#include "Ending.h"
 #include "MasterPosition.h"
 
 namespace {
@@ -87,10 +88,7 @@ GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[
   GameRecord record;
   record.last = p;
   int passes = 0;
-  // The side that moved second gets the move that evens the count: filling
-  // the corner with it too makes a draw.
-  int finishedFirst = -1;
-  const ShortInt judged = SideValue(0);  // the side that moves first
+  const ShortInt judged = SideValue(options.JudgedSide == TJudgedSide::FirstMover ? 0 : 1);
   while (record.plies < options.PlyCap) {
     const int side = p.side;
     const TLevel level = options.Levels[players[side]];
@@ -118,16 +116,11 @@ GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[
     }
     p.Make(m);
     record.last = p;
-    if (finishedFirst >= 0) {
-      record.outcome = master::Finished(p, side) ? Outcome::Draw : finishedFirst == 0 ? Outcome::Side0 : Outcome::Side1;
-      return record;
-    }
-    if (master::Finished(p, side)) {
-      if (p.moves[side] > p.moves[side ^ 1]) {
-        finishedFirst = side;
-        continue;
-      }
-      record.outcome = side == 0 ? Outcome::Side0 : Outcome::Side1;
+    const TGameEnd end = EndAfterMove(master::BoardOf(p), SideValue(side), judged);
+    if (end.Over) {
+      const Outcome judgedWins = judged == 1 ? Outcome::Side0 : Outcome::Side1;
+      const Outcome judgedLoses = judged == 1 ? Outcome::Side1 : Outcome::Side0;
+      record.outcome = end.Outcome == 3 ? Outcome::Draw : end.Outcome == 1 ? judgedWins : judgedLoses;
       return record;
     }
     if (master::BrokeRule(p, side)) {

@@ -8,6 +8,9 @@
 #include "Level.h"
 #include "Master.h"
 
+// The side whose moves the end test follows (Ending.h).
+enum class TJudgedSide : std::uint8_t { FirstMover, SecondMover };
+
 struct TMatchOptions {
   TLevel Levels[2] = {TLevel::Master, TLevel::Professional};
   int Games = 100;  // each opening is played twice, with the colours swapped
@@ -16,6 +19,12 @@ struct TMatchOptions {
   TMasterLimits Master{};  // the master's time or fixed depth
   int PlyCap = 300;
   int OpeningPlies = 4;    // random forward plies from the start, chosen by the seed
+  // A filled target ends a game only after a move of the judged side. By
+  // default that is the side that moves first, as in the window's game
+  // against the computer, where the player moves first and the end test
+  // follows his moves: the second mover filling first gives the first one
+  // a last move, which draws if it fills its target too.
+  TJudgedSide JudgedSide = TJudgedSide::FirstMover;
 };
 
 // How one player (the first or the second named) fared.

@@ -137,7 +137,8 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
   const CommandRun run = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("match master against beginner, 2 games, seed 3, rule on, master depth 1\n", 0), 0u)
+  EXPECT_EQ(run.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged first, master depth 1\n", 0),
+            0u)
       << run.out;
   EXPECT_NE(run.out.find("\ngame 1 opening 1, master W against beginner B: "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\ngame 2 opening 1, beginner W against master B: "), std::string::npos) << run.out;
@@ -148,6 +149,16 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
   const CommandRun again = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3"});
   const auto games = [](const std::string& out) { return out.substr(0, out.find("\nfirst ")); };
   EXPECT_EQ(games(again.out), games(run.out));
+
+  // Judging the second mover is an option of its own; its games end too.
+  const CommandRun second =
+      Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3", "--judged", "second"});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged second, master depth 1\n",
+                             0),
+            0u)
+      << second.out;
+  EXPECT_NE(second.out.find(", unfinished 0, plies mean "), std::string::npos) << second.out;
 }
 
 TEST(EngineCommand, MasterBenchTotalRepeats) {
@@ -191,6 +202,10 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
       {"match", "master", "beginner", "--rule", "on", "--rule", "off"},
       {"match", "master", "beginner", "--moves", "3"},
       {"match", "master", "beginner", "--verbose"},
+      {"match", "master", "beginner", "--judged"},
+      {"match", "master", "beginner", "--judged", "both"},
+      {"match", "master", "beginner", "--judged", "first", "--judged", "second"},
+      {"turn", "--level", "master", AfterOpening, "--judged", "first"},
       {"bench", "--level"},
       {"bench", "--level", "beginner"},
       {"bench", "--level", "master", "now"},

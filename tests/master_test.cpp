@@ -29,6 +29,15 @@ std::vector<std::pair<int, int>> TargetOfSide1Without(Squares holes) {
   return squares;
 }
 
+// Side -1's target corner (columns 1-4 x rows 1-3) without the squares in `holes`.
+std::vector<std::pair<int, int>> TargetOfSideMinus1Without(Squares holes) {
+  std::vector<std::pair<int, int>> squares;
+  for (int c = 1; c <= 4; ++c)
+    for (int r = 1; r <= 3; ++r)
+      if (std::find(holes.begin(), holes.end(), std::pair{c, r}) == holes.end()) squares.push_back({c, r});
+  return squares;
+}
+
 struct PositionBuilder {
   TMasterPosition position;
   PositionBuilder& Side(ShortInt side, const std::vector<std::pair<int, int>>& squares) {
@@ -112,20 +121,23 @@ TEST(Master, FinishingMoveComesAtOnce) {
 
 // The two sides have passed each other: side -1 (to move) runs for its
 // corner with three pieces out, six steps from it, and can make it in five
-// moves only by jumping. Each reply must stay on a shortest way home.
+// moves only by jumping. Each reply must stay on a shortest way home. Side 1
+// needs five moves too and stands still here; the end test follows side -1,
+// so its fifth move from now, ply 9, wins.
 TEST(Master, RaceIsRunInTheFewestMoves) {
   PositionBuilder b;
   b.Side(-1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {4, 5}, {5, 4}, {6, 3}});
   b.Side(1, TargetOfSide1Without({{5, 6}, {6, 6}})).Side(1, {{6, 5}, {8, 4}});
   TMasterPosition p = b.position;
   p.Mover = -1;
+  p.JudgedSide = -1;
   p.MovesMade[0] = p.MovesMade[1] = 30;
   int longest = 0;
   for (int left = 5; left >= 1; --left) {
     const TMasterReply reply = ChooseMasterMove(p, Depth(left));
     ASSERT_TRUE(reply.Found);
     ASSERT_TRUE(IsLegalFor(p, reply.Move)) << left;
-    EXPECT_EQ(reply.Score, master::Win - left) << "finishes in " << left << " moves";
+    EXPECT_EQ(reply.Score, master::Win - (2 * left - 1)) << "finishes in " << left << " moves";
     longest = std::max(longest, std::abs(reply.Move.FromColumn - reply.Move.ToColumn) +
                                     std::abs(reply.Move.FromRow - reply.Move.ToRow));
     Apply(p, reply.Move);
@@ -162,6 +174,93 @@ TEST(Master, HomeCornerRule) {
   EXPECT_GE(ChooseMasterMove(w.position, Depth(2)).Score, master::WinBound);
   w.position.HomeCornerRule = false;
   EXPECT_LT(ChooseMasterMove(w.position, Depth(2)).Score, master::WinBound) << "without the rule it is no win";
+}
+
+// Positions near the end. Both sides one step from filling: the sides have
+// passed each other, so the master runs its race there.
+TMasterPosition BothOneStepFromHome() {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 5}});
+  b.Side(-1, TargetOfSideMinus1Without({{4, 3}})).Side(-1, {{4, 4}});
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// Side 1 fills with one jump, over side -1's piece at (5, 5); side -1 needs
+// three moves. The sides still touch, so the master searches the game.
+TMasterPosition Side1JumpsHome() {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 4}});
+  b.Side(-1, TargetOfSideMinus1Without({{4, 3}, {3, 3}})).Side(-1, {{5, 5}, {4, 4}});
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// Both sides fill within three plies, side -1 first jumping its piece at
+// (5, 4) home over (4, 4) and (3, 3), side 1 stepping into (5, 6), side -1
+// stepping (4, 4) home; side -1's piece at (5, 4) keeps the sides in touch.
+TMasterPosition FillingInTurn() {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 5}});
+  b.Side(-1, TargetOfSideMinus1Without({{3, 2}, {4, 3}})).Side(-1, {{5, 4}, {4, 4}});
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// Side -1 has filled its target; side 1's last piece stands `stepsLeft` steps
+// below its hole at (5, 6).
+TMasterPosition SideMinus1Filled(int stepsLeft) {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 6 - stepsLeft}});
+  b.Side(-1, TargetOfSideMinus1Without({}));
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// A filled target ends the game only after a move of the judged side: it
+// wins by filling its own, draws when both are filled, and loses when only
+// the other side's is. The side not judged filling first is no end: the
+// judged side still gets its move. Searched and raced positions alike.
+TEST(Master, EndOfTheGameFollowsTheJudgedSide) {
+  const struct {
+    const char* what;
+    TMasterPosition position;
+    ShortInt mover, judged;
+    TMove move;  // {} when every move is as good
+    int score;
+    std::vector<int> depths;
+  } cases[] = {
+      {"the judged side fills: a win at once", BothOneStepFromHome(), 1, 1, {5, 5, 5, 6}, master::Win - 1, {2, 3}},
+      {"side -1 fills first, judged side 1 fills after it: a draw", BothOneStepFromHome(), -1, 1, {4, 4, 4, 3},
+       master::Draw, {2, 3}},
+      {"side 1 fills first, judged side -1 fills after it: a draw", BothOneStepFromHome(), 1, -1, {5, 5, 5, 6},
+       master::Draw, {2, 3}},
+      {"side 1 fills first, judged side -1 cannot follow: a win a move later", Side1JumpsHome(), 1, -1,
+       {5, 4, 5, 6}, master::Win - 2, {2, 3}},
+      {"judged side -1 jumps home, side 1 fills, side -1 fills: a draw", FillingInTurn(), -1, -1, {5, 4, 3, 2},
+       master::Draw, {3}},
+      {"the judged side fills after the other side did: a draw", SideMinus1Filled(1), 1, 1, {5, 5, 5, 6},
+       master::Draw, {2, 3}},
+      {"the judged side cannot fill after the other side did: lost", SideMinus1Filled(2), 1, 1, {},
+       -(master::Win - 1), {2, 3}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    TMasterPosition p = t.position;
+    ASSERT_EQ(Count(p, 1), 12);
+    ASSERT_EQ(Count(p, -1), 12);
+    p.Mover = t.mover;
+    p.JudgedSide = t.judged;
+    for (int depth : t.depths) {
+      const TMasterReply reply = ChooseMasterMove(p, Depth(depth));
+      ASSERT_TRUE(reply.Found);
+      EXPECT_TRUE(IsLegalFor(p, reply.Move));
+      if (t.move != TMove{}) {
+        EXPECT_EQ(reply.Move, t.move) << "depth " << depth;
+      }
+      EXPECT_EQ(reply.Score, t.score) << "depth " << depth;
+    }
+  }
 }
 
 TEST(Master, PositionFromBoardCarriesEverything) {
