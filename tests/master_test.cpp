@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <cstdlib>
 #include <vector>
@@ -11,9 +12,13 @@
 
 #include "Bitboard.h"
 #include "Board.h"
+#include "Ending.h"
+#include "HomeCorner.h"
+#include "Legality.h"
 #include "Master.h"
 #include "MasterEval.h"
 #include "MasterPosition.h"
+#include "MasterSearch.h"
 #include "support/BoardSetup.h"
 
 namespace {
@@ -259,6 +264,155 @@ TEST(Master, EndOfTheGameFollowsTheJudgedSide) {
         EXPECT_EQ(reply.Move, t.move) << "depth " << depth;
       }
       EXPECT_EQ(reply.Score, t.score) << "depth " << depth;
+    }
+  }
+}
+
+// The master's game as a plain negamax: every move of the side to move, no
+// pruning, no table, no ordering. Moves come from the rules' flood fill, the
+// end from the rules' end test and home-corner rule, and the leaves are
+// scored by the master's evaluation, seen from the side at the root.
+class PlainNegamax {
+ public:
+  explicit PlainNegamax(const TMasterPosition& root) : game_(root), rootSide_(root.Mover) {}
+
+  // The value of each move at the root, searched `depth` plies deep.
+  std::vector<std::pair<TMove, int>> RootMoves(int depth) {
+    std::vector<std::pair<TMove, int>> values;
+    for (const TMove& m : MovesOf(game_.Cells, game_.Mover)) {
+      Make(m);
+      values.push_back({m, -Value(depth - 1, 1)});
+      Unmake(m);
+    }
+    return values;
+  }
+
+ private:
+  static int Side(ShortInt side) { return side == 1 ? 0 : 1; }
+
+  // Every move of `side`: the legality test speaks for side 1, so side -1's
+  // moves are found on the mirrored board and mirrored back.
+  static std::vector<TMove> MovesOf(const TBoard& board, ShortInt side) {
+    TBoard view = board;
+    if (side == -1) FlipBoard(view);
+    std::vector<TMove> moves;
+    for (Byte fc = 1; fc <= 8; ++fc)
+      for (Byte fr = 1; fr <= 8; ++fr) {
+        if (view[fc][fr] != 1) continue;
+        for (Byte tc = 1; tc <= 8; ++tc)
+          for (Byte tr = 1; tr <= 8; ++tr) {
+            if (view[tc][tr] != 0 || !IsLegalMove(view, fc, fr, tc, tr)) continue;
+            if (side == 1) moves.push_back({fc, fr, tc, tr});
+            else moves.push_back({Byte(9 - fc), Byte(9 - fr), Byte(9 - tc), Byte(9 - tr)});
+          }
+      }
+    return moves;
+  }
+
+  void Make(const TMove& m) {
+    MovePiece(game_.Cells, m.FromColumn, m.FromRow, m.ToColumn, m.ToRow);
+    ++game_.MovesMade[Side(game_.Mover)];
+    game_.Mover = ShortInt(-game_.Mover);
+  }
+  void Unmake(const TMove& m) {
+    game_.Mover = ShortInt(-game_.Mover);
+    --game_.MovesMade[Side(game_.Mover)];
+    MovePiece(game_.Cells, m.ToColumn, m.ToRow, m.FromColumn, m.FromRow);
+  }
+
+  int Leaf() const {
+    const master::Position p = master::FromMasterPosition(game_);
+    const int root = Side(rootSide_);
+    return master::Evaluate(p) + (p.side == root ? 1 : -1) * master::ProgressBias(p, root);
+  }
+
+  // For the side to move, `ply` plies below the root.
+  int Value(int depth, int ply) {
+    const ShortInt previous = ShortInt(-game_.Mover);
+    const TGameEnd end = EndAfterMove(game_.Cells, previous, game_.JudgedSide);
+    if (end.Over) return end.Outcome == 3 ? master::Draw : end.Outcome == 1 ? -(master::Win - ply) : master::Win - ply;
+    if (game_.HomeCornerRule && BreaksHomeCornerRule(game_.Cells, previous, game_.MovesMade[Side(previous)]))
+      return master::Win - ply;
+    if (depth == 0) return Leaf();
+    const std::vector<TMove> moves = MovesOf(game_.Cells, game_.Mover);
+    if (moves.empty()) {
+      game_.Mover = ShortInt(-game_.Mover);  // no move: the side passes
+      const int value = -Value(depth - 1, ply + 1);
+      game_.Mover = ShortInt(-game_.Mover);
+      return value;
+    }
+    int best = INT_MIN;
+    for (const TMove& m : moves) {
+      Make(m);
+      best = std::max(best, -Value(depth - 1, ply + 1));
+      Unmake(m);
+    }
+    return best;
+  }
+
+  TMasterPosition game_;
+  ShortInt rootSide_;
+};
+
+TMasterPosition WithTurn(TMasterPosition p, ShortInt mover, ShortInt judged, int moves1, int movesMinus1) {
+  p.Mover = mover;
+  p.JudgedSide = judged;
+  p.MovesMade[0] = moves1;
+  p.MovesMade[1] = movesMinus1;
+  return p;
+}
+
+// Up to three plies the master's pruning, table, ordering and iterative
+// deepening may change how fast it finds the value, never the value: it must
+// equal the plain negamax over the same evaluation and the same ends, and
+// its move must be one that reaches it. From four plies on, late moves are
+// searched shallower first by design, so equality is no longer promised;
+// and where the sides have passed each other the master runs a race of its
+// own, so the positions here all still touch.
+TEST(Master, SmallDepthsAgreeWithPlainNegamax) {
+  TBoard afterOpening;
+  SetupBoard(afterOpening);
+  MovePiece(afterOpening, 4, 3, 4, 4);
+  const TBoard midGame = MidGameBoard();
+
+  PositionBuilder ruleBites;  // side 1's 39th move must start (2, 2) on its way out
+  ruleBites.Side(1, {{2, 2}, {5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {6, 8}, {7, 8}, {3, 5}, {2, 6}});
+  ruleBites.Side(-1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {8, 1}, {4, 2}, {1, 3}, {3, 3}, {4, 3}, {2, 5}, {2, 7}});
+  PositionBuilder walledIn;  // side -1's 40th move leaves (8, 8) at home
+  walledIn.Side(1, {{7, 8}, {8, 7}, {6, 8}, {8, 6}, {4, 4}, {4, 5}, {5, 4}, {5, 5}, {3, 4}, {6, 4}, {5, 3}, {6, 3}});
+  walledIn.Side(-1, {{8, 8}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}});
+
+  const struct {
+    const char* what;
+    TMasterPosition position;
+  } cases[] = {
+      {"after the opening", PositionFromBoard(afterOpening, -1, 1, 0, true, 1)},
+      {"middle game", PositionFromBoard(midGame, 1, 20, 20, true, 1)},
+      {"middle game without the rule, side -1 judged", PositionFromBoard(midGame, -1, 20, 20, false, -1)},
+      {"near the end, side 1 not judged", WithTurn(Side1JumpsHome(), 1, -1, 30, 30)},
+      {"near the end, side -1 to move against the fill", WithTurn(Side1JumpsHome(), -1, 1, 30, 30)},
+      {"the rule about to bite the mover", WithTurn(ruleBites.position, 1, 1, 38, 38)},
+      {"the rule about to bite the other side", WithTurn(walledIn.position, 1, 1, 39, 39)},
+      {"both filling in turn, side -1 judged", WithTurn(FillingInTurn(), -1, -1, 30, 30)},
+      {"both filling in turn, side 1 judged", WithTurn(FillingInTurn(), -1, 1, 30, 30)},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    ASSERT_EQ(Count(t.position, 1), 12);
+    ASSERT_EQ(Count(t.position, -1), 12);
+    ASSERT_FALSE(master::Separated(master::FromMasterPosition(t.position))) << "the race is another search";
+    PlainNegamax plain(t.position);
+    for (int depth = 1; depth <= 3; ++depth) {
+      const auto values = plain.RootMoves(depth);
+      ASSERT_GT(values.size(), 1u) << "a lone move is not searched";
+      int best = INT_MIN;
+      for (const auto& [move, value] : values) best = std::max(best, value);
+      const TMasterReply reply = ChooseMasterMove(t.position, Depth(depth));
+      ASSERT_TRUE(reply.Found);
+      EXPECT_EQ(reply.Score, best) << "depth " << depth;
+      const auto chosen = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == reply.Move; });
+      ASSERT_NE(chosen, values.end()) << "depth " << depth << ": not a legal move";
+      EXPECT_EQ(chosen->second, best) << "depth " << depth << ": the move does not reach the value";
     }
   }
 }
