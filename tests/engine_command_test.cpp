@@ -29,10 +29,22 @@ TEST(EngineCommand, TurnPrintsTheReplyInThePlayersView) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(EngineCommand, BenchTotalIsTheSearchSignature) {
+// The bench totals are the engines' signatures: a change to either search
+// that changes its results changes them, so only deliberate engine work may
+// move these numbers. Optimised and sanitizer builds must agree on them.
+TEST(EngineCommand, BenchTotalsAreTheSearchSignatures) {
   const CommandRun run = Engine({"bench"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("total entries 187666 time "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\ntotal entries 187666 time "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nmaster total nodes 278376 time "), std::string::npos) << run.out;
+
+  // The master's part alone is the same part.
+  const CommandRun master = Engine({"bench", "--level", "master"});
+  EXPECT_EQ(master.status, 0);
+  const auto upToTheTime = [](const std::string& text) {
+    return text.substr(0, text.find(" time ", text.find("master total nodes ")));
+  };
+  EXPECT_EQ(upToTheTime(master.out), upToTheTime(run.out.substr(run.out.find("master depth "))));
 }
 
 TEST(EngineCommand, HelpAndVersionGoToStdoutWithStatusZero) {
@@ -159,15 +171,6 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
             0u)
       << second.out;
   EXPECT_NE(second.out.find(", unfinished 0, plies mean "), std::string::npos) << second.out;
-}
-
-TEST(EngineCommand, MasterBenchTotalRepeats) {
-  const CommandRun run = Engine({"bench", "--level", "master"});
-  EXPECT_EQ(run.status, 0);
-  const auto total = run.out.find("master total nodes ");
-  ASSERT_NE(total, std::string::npos) << run.out;
-  const std::string signature = run.out.substr(total, run.out.find(" time ", total) - total);
-  EXPECT_NE(Engine({"bench", "--level", "master"}).out.find(signature + " time "), std::string::npos);
 }
 
 TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
