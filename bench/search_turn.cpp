@@ -15,17 +15,17 @@ int main(int argc, char** argv) {
     std::cerr << "usage: search_turn fast|literal\n";
     return 2;
   }
+  TBoard board;
   std::string error;
-  ParsePosition("WWW.....WWW.....WWW.....WW.W.........BBB.....BBB.....BBB.....BBB", error);
+  ParsePosition("WWW.....WWW.....WWW.....WW.W.........BBB.....BBB.....BBB.....BBB", board, error);
   if (!std::strcmp(argv[1], "fast")) {
-    const TComputerReply reply = ChooseComputerMove(5);
+    const TComputerReply reply = ChooseComputerMove(board, 5);
     std::cout << "value " << reply.Value << " entries " << reply.Entries << "\n";
   } else {
-    MaxDepth = 5;
-    Depth = 0;
-    FlipBoard();
-    const auto value = LiteralSearchMove();
-    FlipBoard();
-    std::cout << "value " << value << " entries " << LiteralEntries << "\n";
+    FlipBoard(board);
+    TSearchContext context;
+    context.MaxDepth = 5;
+    const auto value = LiteralSearchMove(board, context);
+    std::cout << "value " << value << " entries " << context.SearchEntries << "\n";
   }
 }

@@ -1,55 +1,11 @@
 #pragma once
-// 64-bit square sets for the fast search. Bit (column-1)*8 + (row-1): a
-// column's eight squares are consecutive, so ascending bit order is the
-// column-then-row scan order of the Board.
+// What the engines add to the square sets of the rules: the weight table by
+// square index and a bit count.
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "Evaluate.h"
-
-using Bits = std::uint64_t;
-
-constexpr int SquareIndex(int column, int row) { return (column - 1) * 8 + (row - 1); }
-constexpr int ColumnOf(int index) { return index / 8 + 1; }
-constexpr int RowOf(int index) { return index % 8 + 1; }
-constexpr Bits Bit(int index) { return Bits{1} << index; }
-// (c, r) -> (9 - c, 9 - r) is index -> 63 - index.
-constexpr int Mirror(int index) { return 63 - index; }
-
-inline constexpr Bits Row1 = 0x0101010101010101ULL;
-inline constexpr Bits Row8 = Row1 << 7;
-
-constexpr Bits Up(Bits b) { return (b << 1) & ~Row1; }
-constexpr Bits Down(Bits b) { return (b >> 1) & ~Row8; }
-constexpr Bits Right(Bits b) { return b << 8; }
-constexpr Bits Left(Bits b) { return b >> 8; }
-
-constexpr Bits Neighbours(Bits b) { return Up(b) | Down(b) | Right(b) | Left(b); }
-
-// Landing squares one jump away from any square of `from`, over an occupied
-// middle square onto an empty one.
-constexpr Bits Jumps(Bits from, Bits occupied) {
-  return (Up(Up(from) & occupied) | Down(Down(from) & occupied) | Right(Right(from) & occupied) |
-          Left(Left(from) & occupied)) &
-         ~occupied;
-}
-
-// Every empty square a chain of one or more jumps from `square` reaches.
-constexpr Bits JumpReach(int square, Bits occupied) {
-  Bits reached = 0;
-  Bits frontier = Bit(square);
-  while (frontier) {
-    frontier = Jumps(frontier, occupied) & ~reached;
-    reached |= frontier;
-  }
-  return reached;
-}
-
-// Every empty square a piece on `square` may move to.
-constexpr Bits Targets(int square, Bits occupied) {
-  return (Neighbours(Bit(square)) & ~occupied) | JumpReach(square, occupied);
-}
+#include "SquareSets.h"
 
 // Weights by square index, for the side that started in the bottom-left
 // corner (0) and for the other side (1), both seen from the first.
@@ -68,10 +24,4 @@ constexpr int CountBits(Bits b) {
   b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
   b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
   return int((b * 0x0101010101010101ULL) >> 56);
-}
-
-inline constexpr int PopLowest(Bits& b) {
-  const int i = std::countr_zero(b);
-  b &= b - 1;
-  return i;
 }

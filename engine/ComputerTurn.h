@@ -11,6 +11,6 @@ struct TComputerReply {
   std::uint64_t Entries = 0;
 };
 
-// Mirrors the Board so the computer's pieces count as 1, searches to
-// `maxDepth`, mirrors back. The Board is left as it was; the move is not made.
-TComputerReply ChooseComputerMove(std::uint16_t maxDepth);
+// Mirrors a copy of `board` so the computer's pieces count as 1, searches it
+// to `maxDepth` and mirrors the chosen move back. The move is not made.
+TComputerReply ChooseComputerMove(const TBoard& board, std::uint16_t maxDepth);

@@ -17,14 +17,16 @@ namespace {
 
 constexpr const char* Usage =
     "use: vantrel-engine turn DEPTH POSITION | vantrel-engine turn --level LEVEL POSITION [--moves N] | "
-    "vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] | vantrel-engine bench "
+    "vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--judged first|second] | "
+    "vantrel-engine bench "
     "[--level master]; DEPTH 1..5; LEVEL beginner, advanced, professional or master; POSITION 64 "
     "characters column by column, W player, B computer, . empty";
 
 constexpr const char* Help =
     "Usage: vantrel-engine turn DEPTH POSITION\n"
     "       vantrel-engine turn --level LEVEL POSITION [--moves N] [--rule on|off] [--time MS | --depth D]\n"
-    "       vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--time MS | --depth D]\n"
+    "       vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--judged first|second]\n"
+    "                                        [--time MS | --depth D]\n"
     "       vantrel-engine bench [--level master]\n"
     "The computer opponent of Vantrel, on the command line.\n"
     "\n"
@@ -52,12 +54,17 @@ constexpr const char* Help =
     "  --time MS       the master's time for a move in milliseconds (10..60000;\n"
     "                  default 1000)\n"
     "  --depth D       the master searches exactly D plies (1..30), without a clock\n"
+    "  --judged first|second\n"
+    "                  the side whose moves the end test follows in a match: the\n"
+    "                  side that moves first (default) or the other one\n"
     "\n"
     "POSITION is 64 characters, column by column from column 1, row 1 upwards:\n"
     "W the player's piece, B the computer's, . empty; exactly 12 of each.\n"
-    "A match game ends when a side fills its target corner (the side that moved\n"
-    "second still gets the move that evens the count: filling with it is a draw)\n"
-    "or, with the rule on, when a side breaks the home-corner rule.\n"
+    "The end test follows the moves of one side, as the game does after the\n"
+    "player's moves: a filled target corner ends a game after a move of the judged\n"
+    "side, who wins by filling its own, loses when only the other side has filled\n"
+    "its own, and draws when both have. In a turn the judged side is the player\n"
+    "(W). With the rule on, a side that breaks the home-corner rule loses at once.\n"
     "Bad input prints one line on stderr and exits with status 2.\n";
 
 int Fail(std::ostream& err, const std::string& message) {
@@ -91,16 +98,17 @@ bool ParseNumber(const std::string& text, std::int64_t low, std::int64_t high, s
 struct Options {
   std::int64_t moves = 0, games = 100, seed = 1;
   bool rule = true;
+  bool judgeFirst = true;
   TMasterLimits master{};
-  bool seen[6] = {};
+  bool seen[7] = {};
 };
 
 bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
                   const std::vector<std::string>& allowed, Options& o, std::string& error) {
-  static const char* const Names[] = {"--moves", "--games", "--seed", "--rule", "--time", "--depth"};
+  static const char* const Names[] = {"--moves", "--games", "--seed", "--rule", "--time", "--depth", "--judged"};
   for (std::size_t i = first; i < args.size(); i += 2) {
     int which = -1;
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 7; ++k)
       if (args[i] == Names[k]) which = k;
     if (which < 0 || std::find(allowed.begin(), allowed.end(), args[i]) == allowed.end()) {
       error = "unknown option '" + args[i] + "'";
@@ -140,6 +148,10 @@ bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
         if (!ParseNumber(v, 1, 30, n)) return error = "--depth must be 1..30", false;
         o.master.FixedDepth = int(n);
         break;
+      case 6:
+        if (v != "first" && v != "second") return error = "--judged must be first or second", false;
+        o.judgeFirst = v == "first";
+        break;
     }
   }
   if (o.seen[4] && o.seen[5]) return error = "--time and --depth exclude each other", false;
@@ -156,15 +168,17 @@ int LevelTurn(const std::vector<std::string>& args, std::ostream& out, std::ostr
       level == TLevel::Master ? std::vector<std::string>{"--moves", "--rule", "--time", "--depth"}
                               : std::vector<std::string>{"--moves", "--rule"};
   if (!ParseOptions(args, 4, allowed, o, error)) return Fail(err, error);
-  if (!ParsePosition(args[3], error)) return Fail(err, error);
+  TBoard board;
+  if (!ParsePosition(args[3], board, error)) return Fail(err, error);
   if (level != TLevel::Master) {
     // The fixed-depth levels know no rule and no count: their reply is the game's own.
-    const TComputerReply reply = ChooseComputerMove(LevelDepth(level));
+    const TComputerReply reply = ChooseComputerMove(board, LevelDepth(level));
     if (!reply.Found) return out << "nomove\n", 0;
     PrintMove(out, reply.Move, reply.Value, reply.Entries);
     return 0;
   }
-  const TMasterPosition position = PositionFromBoard(-1, int(o.moves), int(o.moves), o.rule);
+  // As in the window, the end test follows the player's moves.
+  const TMasterPosition position = PositionFromBoard(board, -1, int(o.moves), int(o.moves), o.rule, 1);
   const TMasterReply reply = ChooseMasterMove(position, o.master);
   if (!reply.Found) return out << "nomove\n", 0;
   PrintMove(out, reply.Move, reply.Score, reply.Nodes);
@@ -179,13 +193,16 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       return Fail(err, "LEVEL must be beginner, advanced, professional or master");
   Options o;
   std::string error;
-  if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--time", "--depth"}, o, error)) return Fail(err, error);
+  if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--judged", "--time", "--depth"}, o, error))
+    return Fail(err, error);
   options.Games = int(o.games);
   options.Seed = std::uint64_t(o.seed);
   options.Rule = o.rule;
   options.Master = o.master;
+  options.JudgedSide = o.judgeFirst ? TJudgedSide::FirstMover : TJudgedSide::SecondMover;
   out << "match " << LevelName(options.Levels[0]) << " against " << LevelName(options.Levels[1]) << ", "
-      << options.Games << " games, seed " << options.Seed << ", rule " << (options.Rule ? "on" : "off");
+      << options.Games << " games, seed " << options.Seed << ", rule " << (options.Rule ? "on" : "off")
+      << ", judged " << (o.judgeFirst ? "first" : "second");
   if (options.Master.FixedDepth > 0) out << ", master depth " << options.Master.FixedDepth;
   else out << ", master time " << options.Master.TimeMs << " ms";
   out << "\n";
@@ -208,8 +225,9 @@ int Turn(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   std::uint16_t depth = 0;
   if (!ParseDepth(args[1], depth)) return Fail(err, "DEPTH must be 1, 2, 3, 4 or 5");
   std::string error;
-  if (!ParsePosition(args[2], error)) return Fail(err, error);
-  const TComputerReply reply = ChooseComputerMove(depth);
+  TBoard board;
+  if (!ParsePosition(args[2], board, error)) return Fail(err, error);
+  const TComputerReply reply = ChooseComputerMove(board, depth);
   if (!reply.Found) {
     out << "nomove\n";
     return 0;
@@ -242,10 +260,11 @@ int MasterBench(std::ostream& out, std::ostream& err) {
   const auto start = std::chrono::steady_clock::now();
   for (const auto& c : BenchCases) {
     std::string error;
-    if (!ParsePosition(c.position, error)) return Fail(err, "bench position: " + error);
+    TBoard board;
+    if (!ParsePosition(c.position, board, error)) return Fail(err, "bench position: " + error);
     TMasterLimits limits;
     limits.FixedDepth = MasterBenchDepth;
-    const TMasterReply reply = ChooseMasterMove(PositionFromBoard(-1, 2, 2, true), limits);
+    const TMasterReply reply = ChooseMasterMove(PositionFromBoard(board, -1, 2, 2, true, 1), limits);
     total += reply.Nodes;
     out << "master depth " << MasterBenchDepth << " " << c.position << " nodes " << reply.Nodes << "\n";
   }
@@ -260,8 +279,9 @@ int Bench(std::ostream& out, std::ostream& err) {
   const auto start = std::chrono::steady_clock::now();
   for (const auto& c : BenchCases) {
     std::string error;
-    if (!ParsePosition(c.position, error)) return Fail(err, "bench position: " + error);
-    const TComputerReply reply = ChooseComputerMove(c.depth);
+    TBoard board;
+    if (!ParsePosition(c.position, board, error)) return Fail(err, "bench position: " + error);
+    const TComputerReply reply = ChooseComputerMove(board, c.depth);
     total += reply.Entries;
     out << "depth " << c.depth << " " << c.position << " entries " << reply.Entries << "\n";
   }

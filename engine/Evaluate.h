@@ -1,5 +1,5 @@
 #pragma once
-// Static score of the Board for the side whose pieces are 1.
+// Static score of a board for the side whose pieces are 1.
 #include <cstdint>
 
 #include "Board.h"
@@ -17,4 +17,4 @@ inline constexpr ShortInt WeightTable[9][9] = {
     {0, 0, 0, 10, 60, 95, 96, 96, 99},
 };
 
-std::int32_t Evaluate();
+std::int32_t Evaluate(const TBoard& board);

@@ -8,15 +8,15 @@ namespace {
 
 // Inside the target a piece is done, but the far squares are best filled
 // first: a piece parked at the mouth of the corner makes the others walk round it.
+// Counted in steps from the target square nearest the middle of the board.
 inline constexpr auto DepthInTarget = [] {
+  constexpr int mouthColumn = 9 - HomeCornerColumns, mouthRow = 9 - HomeCornerRows;
   std::array<std::array<int, 64>, 2> depth{};
-  for (int i = 0; i < 64; ++i) {
-    const int c = ColumnOf(i), r = RowOf(i);
-    if (c >= 5 && r >= 6) {
-      depth[0][i] = (c - 5) + (r - 6);
+  for (int i = 0; i < 64; ++i)
+    if (TargetOf(0) & Bit(i)) {
+      depth[0][i] = (ColumnOf(i) - mouthColumn) + (RowOf(i) - mouthRow);
       depth[1][Mirror(i)] = depth[0][i];
     }
-  }
   return depth;
 }();
 

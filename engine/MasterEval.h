@@ -10,6 +10,7 @@ namespace master {
 // plies it takes, so a quicker win scores higher.
 inline constexpr int Win = 1'000'000;
 inline constexpr int WinBound = Win - 1'000;
+inline constexpr int Draw = 0;  // both targets filled
 inline constexpr int StepValue = 100;
 
 // The score of one side's pieces alone, higher is better for that side.

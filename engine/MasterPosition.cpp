@@ -1,22 +1,28 @@
 #include "MasterPosition.h"
 
-#include "Board.h"
-
 namespace master {
 
 Position FromMasterPosition(const TMasterPosition& position) {
   Position p;
-  for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) {
-      if (position.Cells[c][r] == 1) p.pieces[0] |= Bit(SquareIndex(c, r));
-      if (position.Cells[c][r] == -1) p.pieces[1] |= Bit(SquareIndex(c, r));
-    }
+  p.pieces[0] = SquaresHolding(position.Cells, 1);
+  p.pieces[1] = SquaresHolding(position.Cells, -1);
   p.side = position.Mover == 1 ? 0 : 1;
+  p.judged = position.JudgedSide == 1 ? 0 : 1;
   p.moves[0] = position.MovesMade[0];
   p.moves[1] = position.MovesMade[1];
   p.rule = position.HomeCornerRule;
   p.ComputeKey();
   return p;
+}
+
+TBoard BoardOf(const Position& p) {
+  TBoard board;
+  for (int side = 0; side < 2; ++side)
+    for (Bits b = p.pieces[side]; b;) {
+      const int sq = PopLowest(b);
+      board[ColumnOf(sq)][RowOf(sq)] = side == 0 ? 1 : -1;
+    }
+  return board;
 }
 
 TMove ToTMove(Move m) {
@@ -29,13 +35,14 @@ Move FromTMove(const TMove& m) {
 
 }  // namespace master
 
-TMasterPosition PositionFromBoard(ShortInt mover, int movesBySide1, int movesBySideMinus1, bool rule) {
+TMasterPosition PositionFromBoard(const TBoard& board, ShortInt mover, int movesBySide1, int movesBySideMinus1,
+                                  bool rule, ShortInt judged) {
   TMasterPosition position;
-  for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) position.Cells[c][r] = Board[c][r];
+  position.Cells = board;
   position.Mover = mover;
   position.MovesMade[0] = movesBySide1;
   position.MovesMade[1] = movesBySideMinus1;
   position.HomeCornerRule = rule;
+  position.JudgedSide = judged;
   return position;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The master's own board: one square set per side and the move counts. A
 // move is two bit flips and a key update, so the search copies nothing and
-// never touches the global Board. Side 0 is the side whose pieces are 1.
+// never touches a TBoard. Side 0 is the side whose pieces are 1.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,15 +17,14 @@ constexpr Move MakeMove(int from, int to) { return Move(from | to << 6); }
 constexpr int From(Move m) { return m & 63; }
 constexpr int To(Move m) { return m >> 6; }
 
-// Side 0's home corner is columns 1-4 x rows 1-3; side 1's is its mirror and
+// Side 0's home corner is side 1's on the board, side 1's that of side -1;
 // each side's target is the other's home.
 inline constexpr std::array<Bits, 2> Homes = [] {
   std::array<Bits, 2> home{};
-  for (int c = 1; c <= 4; ++c)
-    for (int r = 1; r <= 3; ++r) {
-      home[0] |= Bit(SquareIndex(c, r));
-      home[1] |= Bit(Mirror(SquareIndex(c, r)));
-    }
+  for (int i = 0; i < 64; ++i) {
+    if (InHomeCornerOf(1, ColumnOf(i), RowOf(i))) home[0] |= Bit(i);
+    if (InHomeCornerOf(-1, ColumnOf(i), RowOf(i))) home[1] |= Bit(i);
+  }
   return home;
 }();
 constexpr Bits HomeOf(int side) { return Homes[side]; }
@@ -34,11 +34,16 @@ constexpr Bits TargetOf(int side) { return Homes[side ^ 1]; }
 // piece needs at least this many single steps, and a jump covers two.
 inline constexpr auto StepsToTarget = [] {
   std::array<std::array<int, 64>, 2> steps{};
-  for (int i = 0; i < 64; ++i) {
-    const int c = ColumnOf(i), r = RowOf(i);
-    steps[0][i] = (c < 5 ? 5 - c : 0) + (r < 6 ? 6 - r : 0);
-    steps[1][Mirror(i)] = steps[0][i];
-  }
+  for (int side = 0; side < 2; ++side)
+    for (int i = 0; i < 64; ++i) {
+      int nearest = 64;
+      for (int t = 0; t < 64; ++t)
+        if (Homes[side ^ 1] & Bit(t)) {
+          const int dc = ColumnOf(i) - ColumnOf(t), dr = RowOf(i) - RowOf(t);
+          nearest = std::min(nearest, (dc < 0 ? -dc : dc) + (dr < 0 ? -dr : dr));
+        }
+      steps[side][i] = nearest;
+    }
   return steps;
 }();
 
@@ -78,6 +83,7 @@ struct Position {
   int side = 0;           // to move
   int moves[2] = {};      // made so far by each side
   bool rule = true;       // a piece left at home after the 40th move loses
+  int judged = 0;         // the side whose moves the end test follows
   std::uint64_t key = 0;
 
   Bits Occupied() const { return pieces[0] | pieces[1]; }
@@ -118,7 +124,21 @@ inline void Position::Unmake(Move m) {
 // Whether `side` has filled its target corner: all twelve pieces in it.
 inline bool Finished(const Position& p, int side) { return p.pieces[side] == TargetOf(side); }
 
-// Whether `side`, having just moved, loses by the home-corner rule.
+// How a move of `mover` ends the game, as Ending.h judges it: only a move of
+// the judged side ends it. Filling its own target wins, or draws when the
+// other side has filled its target too; the other side's filled target
+// without its own loses. The other side filling first is no end yet: the
+// judged side still gets its move.
+enum class End : std::uint8_t { None, MoverWon, MoverLost, Drawn };
+inline End EndAfter(const Position& p, int mover) {
+  if (mover != p.judged) return End::None;
+  const bool own = Finished(p, mover), other = Finished(p, mover ^ 1);
+  if (own) return other ? End::Drawn : End::MoverWon;
+  return other ? End::MoverLost : End::None;
+}
+
+// Whether `side`, having just moved, loses by the home-corner rule. Unlike
+// the corners, the rule is judged after every move of either side.
 inline bool BrokeRule(const Position& p, int side) {
   return p.rule && p.moves[side] >= HomeCornerMoveLimit && (p.pieces[side] & HomeOf(side)) != 0;
 }
@@ -137,6 +157,9 @@ inline int GenerateMoves(const Position& p, Move* out) {
 }
 
 Position FromMasterPosition(const TMasterPosition& position);
+// The position's pieces on a board, side 0's as 1: the way back to the board
+// the rules and the fixed-depth levels work on.
+TBoard BoardOf(const Position& p);
 TMove ToTMove(Move m);
 Move FromTMove(const TMove& m);
 

@@ -48,16 +48,23 @@ void Search::Poll() {
 }
 
 // Table move first, then the killers, then by steps gained and history.
+// The lists are reached through local pointers on purpose: with the member
+// arrays indexed directly, g++ 12.2 at -O1 and above dropped this loop once it
+// was inlined into Negamax (the keys of an earlier node stayed in place), so
+// optimised builds searched in another order than sanitizer and -O0 builds
+// and the bench signature depended on the compiler's flags.
 void Search::OrderMoves(int ply, int count, Move ttMove) {
   const auto& steps = StepsToTarget[pos_.side];
+  const Move* moves = moves_[ply];
+  int* keys = keys_[ply];
   for (int i = 0; i < count; ++i) {
-    const Move m = moves_[ply][i];
+    const Move m = moves[i];
     int key;
     if (m == ttMove) key = 1 << 30;
     else if (m == killers_[ply][0]) key = 1 << 29;
     else if (m == killers_[ply][1]) key = (1 << 29) - 1;
     else key = (steps[From(m)] - steps[To(m)]) * 1'000'000 + std::min(history_[pos_.side][From(m)][To(m)], 999'999);
-    keys_[ply][i] = key;
+    keys[i] = key;
   }
 }
 
@@ -85,7 +92,12 @@ int Search::Negamax(int depth, int ply, int alpha, int beta) {
   if (++nodes_ % PollInterval == 0) Poll();
   if (stopped_) return 0;
   const int previous = pos_.side ^ 1;
-  if (Finished(pos_, previous)) return -(Win - ply);
+  switch (EndAfter(pos_, previous)) {
+    case End::MoverWon: return -(Win - ply);
+    case End::MoverLost: return Win - ply;
+    case End::Drawn: return Draw;
+    case End::None: break;
+  }
   if (BrokeRule(pos_, previous)) return Win - ply;
   if (depth <= 0 || ply >= MaxPly - 1)
     return Evaluate(pos_) + (pos_.side == rootSide_ ? 1 : -1) * ProgressBias(pos_, rootSide_);
@@ -151,7 +163,10 @@ int Search::Negamax(int depth, int ply, int alpha, int beta) {
 
 // The race: only the side to move matters, so its moves follow one another
 // and the search looks for the fewest of them to fill the target. Moves that
-// go back are left out unless there is nothing else.
+// go back are left out unless there is nothing else. Its "win" is the mover's
+// own filling, judged side or not: whether that ends the game, and as a win
+// or a draw, hangs on the other side's race, which it does not look at; the
+// fewest moves are the best a racer can do either way.
 int Search::RaceNegamax(int depth, int ply) {
   if (++nodes_ % PollInterval == 0) Poll();
   if (stopped_) return 0;
@@ -194,6 +209,29 @@ int Search::RaceNegamax(int depth, int ply) {
   }
   table_.Store(key, depth, ToTable(best, ply), Bound::Exact, bestMove);
   return best;
+}
+
+// The race knows in how many of its own moves (`ours`, the first at ply 1)
+// the side to move fills its target. Whether that is a win, a draw or a loss
+// hangs on the other side's race and on whose moves the end test follows
+// (Ending.h): the judged side always gets the last move. The move the race
+// chose stands either way, since no race is won by getting there later.
+int Search::RaceOutcome(int ours) {
+  // The other side's fewest moves, looked for no further than ours: beyond
+  // that it makes no difference.
+  pos_.Pass();
+  const int theirsFound = RaceNegamax(ours, 0);
+  pos_.Pass();
+  const int theirs = theirsFound >= WinBound ? Win - theirsFound : ours + 1;
+  if (pos_.judged == rootSide_) {
+    // Our k-th move is ply 2k - 1; theirs follow at even plies.
+    if (ours <= theirs) return Win - (2 * ours - 1);
+    if (ours == theirs + 1) return Draw;
+    return -(Win - (2 * theirs + 1));
+  }
+  if (theirs < ours) return -(Win - 2 * theirs);
+  if (theirs == ours) return Draw;
+  return Win - 2 * ours;
 }
 
 // One iteration over the root moves, best first; returns the index of the
@@ -243,21 +281,32 @@ TMasterReply Search::Run() {
   reply.Found = true;
   reply.Move = ToTMove(rootMoves_[0]);
 
-  // Nothing to think about: the only move, or one that fills the target.
-  if (rootCount_ == 1) {
-    reply.Score = Evaluate(pos_);
-    return reply;
-  }
-  for (int i = 0; i < rootCount_; ++i) {
-    pos_.Make(rootMoves_[i]);
-    const bool finishes = Finished(pos_, rootSide_);
-    pos_.Unmake(rootMoves_[i]);
-    if (finishes) {
-      reply.Move = ToTMove(rootMoves_[i]);
-      reply.Score = Win - 1;
+  // Nothing to think about: a move that ends the game by filling the target,
+  // or a game that every move loses, or the only move. Filling the target
+  // wins, or draws when the other side has filled its own already, which
+  // beats the loss that every other move would be then. Filling it as the
+  // side not judged ends nothing yet: that is searched.
+  if (rootSide_ == pos_.judged) {
+    for (int i = 0; i < rootCount_; ++i) {
+      pos_.Make(rootMoves_[i]);
+      const End end = EndAfter(pos_, rootSide_);
+      pos_.Unmake(rootMoves_[i]);
+      if (end == End::MoverWon || end == End::Drawn) {
+        reply.Move = ToTMove(rootMoves_[i]);
+        reply.Score = end == End::MoverWon ? Win - 1 : Draw;
+        reply.Depth = 1;
+        return reply;
+      }
+    }
+    if (Finished(pos_, rootSide_ ^ 1)) {
+      reply.Score = -(Win - 1);
       reply.Depth = 1;
       return reply;
     }
+  }
+  if (rootCount_ == 1) {
+    reply.Score = Evaluate(pos_);
+    return reply;
   }
 
   // Forward moves first for the first iteration.
@@ -306,7 +355,14 @@ TMasterReply Search::Run() {
     reply.Score = rootScores_[0];
     reply.Depth = depth;
     // The quickest win is found first; a deeper search cannot better it.
-    if (reply.Score >= WinBound) break;
+    // A race that fills the target is settled by the other side's race.
+    if (reply.Score >= WinBound) {
+      if (race) {
+        const int outcome = RaceOutcome(Win - reply.Score);
+        if (!stopped_) reply.Score = outcome;
+      }
+      break;
+    }
     if (limits_.FixedDepth <= 0) {
       const auto now = Clock::now();
       const auto took = now - iterationStart;

@@ -25,6 +25,7 @@ class Search {
   int Negamax(int depth, int ply, int alpha, int beta);
   int RaceNegamax(int depth, int ply);
   int RootIteration(int depth, bool race);
+  int RaceOutcome(int ours);
   void Poll();
   void OrderMoves(int ply, int count, Move ttMove);
   void Keep(int ply, int depth, Move m);

@@ -6,18 +6,15 @@
 #include <random>
 
 #include "ComputerTurn.h"
+#include "Ending.h"
 #include "MasterPosition.h"
 
 namespace {
 
 using master::Position;
 
-constexpr const char* Names[] = {"beginner", "advanced", "professional", "master"};
-
-struct Game {
-  Position position;  // side 0 moves first from the start
-  int firstMover = 0;
-};
+// Side 0 of a match position moves first from the start; on a board it is 1.
+constexpr ShortInt SideValue(int side) { return side == 0 ? 1 : -1; }
 
 Position Start(bool rule) {
   Position p;
@@ -46,17 +43,13 @@ Position Opening(const TMatchOptions& options, int index) {
   return p;
 }
 
-// The fixed-depth levels play as the window's computer does: on the Board
-// in the view where they are the side counted as -1.
+// The fixed-depth levels play as the window's computer does: on a board in
+// the view where they are the side counted as -1.
 master::Move FixedLevelMove(const Position& p, std::uint16_t depth, bool& found) {
   const bool mirrored = p.side == 0;
-  for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) {
-      const int sq = mirrored ? Mirror(SquareIndex(c, r)) : SquareIndex(c, r);
-      const ShortInt cell = (p.pieces[0] & Bit(sq)) ? 1 : (p.pieces[1] & Bit(sq)) ? -1 : 0;
-      Board[c][r] = mirrored ? ShortInt(-cell) : cell;
-    }
-  const TComputerReply reply = ChooseComputerMove(depth);
+  TBoard board = master::BoardOf(p);
+  if (mirrored) FlipBoard(board);
+  const TComputerReply reply = ChooseComputerMove(board, depth);
   found = reply.Found;
   if (!found) return 0;
   const TMove& m = reply.Move;
@@ -64,17 +57,9 @@ master::Move FixedLevelMove(const Position& p, std::uint16_t depth, bool& found)
   return mirrored ? master::MakeMove(Mirror(from), Mirror(to)) : master::MakeMove(from, to);
 }
 
-master::Move MasterMove(const Position& p, const TMasterLimits& limits, bool& found) {
-  TMasterPosition position;
-  for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) {
-      const int sq = SquareIndex(c, r);
-      position.Cells[c][r] = (p.pieces[0] & Bit(sq)) ? 1 : (p.pieces[1] & Bit(sq)) ? -1 : 0;
-    }
-  position.Mover = p.side == 0 ? 1 : -1;
-  position.MovesMade[0] = p.moves[0];
-  position.MovesMade[1] = p.moves[1];
-  position.HomeCornerRule = p.rule;
+master::Move MasterMove(const Position& p, ShortInt judged, const TMasterLimits& limits, bool& found) {
+  const TMasterPosition position =
+      PositionFromBoard(master::BoardOf(p), SideValue(p.side), p.moves[0], p.moves[1], p.rule, judged);
   const TMasterReply reply = ChooseMasterMove(position, limits);
   found = reply.Found;
   return found ? master::FromTMove(reply.Move) : master::Move(0);
@@ -96,27 +81,6 @@ struct GameRecord {
 
 }  // namespace
 
-bool ParseLevel(const std::string& text, TLevel& level) {
-  for (int i = 0; i < 4; ++i)
-    if (text == Names[i]) {
-      level = TLevel(i);
-      return true;
-    }
-  return false;
-}
-
-const char* LevelName(TLevel level) { return Names[int(level)]; }
-
-std::uint16_t LevelDepth(TLevel level) {
-  switch (level) {
-    case TLevel::Beginner: return 3;
-    case TLevel::Advanced: return 4;
-    case TLevel::Professional: return 5;
-    case TLevel::Master: return 0;
-  }
-  return 0;
-}
-
 namespace {
 
 // One game; `players[s]` is the index of the named player on side s.
@@ -124,15 +88,13 @@ GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[
   GameRecord record;
   record.last = p;
   int passes = 0;
-  // The side that moved second gets the move that evens the count: filling
-  // the corner with it too makes a draw.
-  int finishedFirst = -1;
+  const ShortInt judged = SideValue(options.JudgedSide == TJudgedSide::FirstMover ? 0 : 1);
   while (record.plies < options.PlyCap) {
     const int side = p.side;
     const TLevel level = options.Levels[players[side]];
     bool found = false;
     const auto start = std::chrono::steady_clock::now();
-    const master::Move m = level == TLevel::Master ? MasterMove(p, options.Master, found)
+    const master::Move m = level == TLevel::Master ? MasterMove(p, judged, options.Master, found)
                                                    : FixedLevelMove(p, LevelDepth(level), found);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     TPlayerResult& player = result.Players[players[side]];
@@ -154,16 +116,11 @@ GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[
     }
     p.Make(m);
     record.last = p;
-    if (finishedFirst >= 0) {
-      record.outcome = master::Finished(p, side) ? Outcome::Draw : finishedFirst == 0 ? Outcome::Side0 : Outcome::Side1;
-      return record;
-    }
-    if (master::Finished(p, side)) {
-      if (p.moves[side] > p.moves[side ^ 1]) {
-        finishedFirst = side;
-        continue;
-      }
-      record.outcome = side == 0 ? Outcome::Side0 : Outcome::Side1;
+    const TGameEnd end = EndAfterMove(master::BoardOf(p), SideValue(side), judged);
+    if (end.Over) {
+      const Outcome judgedWins = judged == 1 ? Outcome::Side0 : Outcome::Side1;
+      const Outcome judgedLoses = judged == 1 ? Outcome::Side1 : Outcome::Side0;
+      record.outcome = end.Outcome == 3 ? Outcome::Draw : end.Outcome == 1 ? judgedWins : judgedLoses;
       return record;
     }
     if (master::BrokeRule(p, side)) {

@@ -1,19 +1,15 @@
 #pragma once
 // Whole games between two levels, headless: the three fixed-depth levels
-// play through the computer's own turn on the global Board, the master
-// through its own engine. Used by `vantrel-engine match`.
+// play through the computer's own turn, the master through its own engine.
+// Used by `vantrel-engine match`.
 #include <cstdint>
 #include <iosfwd>
-#include <string>
 
+#include "Level.h"
 #include "Master.h"
 
-enum class TLevel { Beginner, Advanced, Professional, Master };
-
-bool ParseLevel(const std::string& text, TLevel& level);
-const char* LevelName(TLevel level);
-// Depth of the fixed-depth levels' search; 0 for the master.
-std::uint16_t LevelDepth(TLevel level);
+// The side whose moves the end test follows (Ending.h).
+enum class TJudgedSide : std::uint8_t { FirstMover, SecondMover };
 
 struct TMatchOptions {
   TLevel Levels[2] = {TLevel::Master, TLevel::Professional};
@@ -23,6 +19,12 @@ struct TMatchOptions {
   TMasterLimits Master{};  // the master's time or fixed depth
   int PlyCap = 300;
   int OpeningPlies = 4;    // random forward plies from the start, chosen by the seed
+  // A filled target ends a game only after a move of the judged side. By
+  // default that is the side that moves first, as in the window's game
+  // against the computer, where the player moves first and the end test
+  // follows his moves: the second mover filling first gives the first one
+  // a last move, which draws if it fills its target too.
+  TJudgedSide JudgedSide = TJudgedSide::FirstMover;
 };
 
 // How one player (the first or the second named) fared.
@@ -43,6 +45,5 @@ struct TMatchResult {
   int MaxPlies = 0;
 };
 
-// Plays the match; writes one line per game to `log`. Leaves the Board in
-// an unspecified position.
+// Plays the match; writes one line per game to `log`.
 TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log);

@@ -1,8 +1,6 @@
 #include "Position.h"
 
-#include "Board.h"
-
-bool ParsePosition(std::string_view text, std::string& error) {
+bool ParsePosition(std::string_view text, TBoard& board, std::string& error) {
   if (text.size() != 64) {
     error = "position must be 64 characters, got " + std::to_string(text.size());
     return false;
@@ -25,13 +23,13 @@ bool ParsePosition(std::string_view text, std::string& error) {
     return false;
   }
   for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) Board[c][r] = cells[(c - 1) * 8 + (r - 1)];
+    for (int r = 1; r <= 8; ++r) board[c][r] = cells[(c - 1) * 8 + (r - 1)];
   return true;
 }
 
-std::string FormatPosition() {
+std::string FormatPosition(const TBoard& board) {
   std::string text;
   for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) text += Board[c][r] == 1 ? 'W' : Board[c][r] == -1 ? 'B' : '.';
+    for (int r = 1; r <= 8; ++r) text += board[c][r] == 1 ? 'W' : board[c][r] == -1 ? 'B' : '.';
   return text;
 }

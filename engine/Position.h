@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Puts the position on the Board when it is well formed and has exactly 12
-// pieces a side; otherwise leaves the Board alone and says why in `error`.
-bool ParsePosition(std::string_view text, std::string& error);
+#include "Board.h"
 
-// The Board in the same text form.
-std::string FormatPosition();
+// Puts the position on `board` when it is well formed and has exactly 12
+// pieces a side; otherwise leaves `board` alone and says why in `error`.
+bool ParsePosition(std::string_view text, TBoard& board, std::string& error);
+
+// `board` in the same text form.
+std::string FormatPosition(const TBoard& board);

@@ -29,10 +29,22 @@ TEST(EngineCommand, TurnPrintsTheReplyInThePlayersView) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(EngineCommand, BenchTotalIsTheSearchSignature) {
+// The bench totals are the engines' signatures: a change to either search
+// that changes its results changes them, so only deliberate engine work may
+// move these numbers. Optimised and sanitizer builds must agree on them.
+TEST(EngineCommand, BenchTotalsAreTheSearchSignatures) {
   const CommandRun run = Engine({"bench"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("total entries 187666 time "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\ntotal entries 187666 time "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nmaster total nodes 278376 time "), std::string::npos) << run.out;
+
+  // The master's part alone is the same part.
+  const CommandRun master = Engine({"bench", "--level", "master"});
+  EXPECT_EQ(master.status, 0);
+  const auto upToTheTime = [](const std::string& text) {
+    return text.substr(0, text.find(" time ", text.find("master total nodes ")));
+  };
+  EXPECT_EQ(upToTheTime(master.out), upToTheTime(run.out.substr(run.out.find("master depth "))));
 }
 
 TEST(EngineCommand, HelpAndVersionGoToStdoutWithStatusZero) {
@@ -137,7 +149,8 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
   const CommandRun run = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("match master against beginner, 2 games, seed 3, rule on, master depth 1\n", 0), 0u)
+  EXPECT_EQ(run.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged first, master depth 1\n", 0),
+            0u)
       << run.out;
   EXPECT_NE(run.out.find("\ngame 1 opening 1, master W against beginner B: "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\ngame 2 opening 1, beginner W against master B: "), std::string::npos) << run.out;
@@ -148,15 +161,16 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
   const CommandRun again = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3"});
   const auto games = [](const std::string& out) { return out.substr(0, out.find("\nfirst ")); };
   EXPECT_EQ(games(again.out), games(run.out));
-}
 
-TEST(EngineCommand, MasterBenchTotalRepeats) {
-  const CommandRun run = Engine({"bench", "--level", "master"});
-  EXPECT_EQ(run.status, 0);
-  const auto total = run.out.find("master total nodes ");
-  ASSERT_NE(total, std::string::npos) << run.out;
-  const std::string signature = run.out.substr(total, run.out.find(" time ", total) - total);
-  EXPECT_NE(Engine({"bench", "--level", "master"}).out.find(signature + " time "), std::string::npos);
+  // Judging the second mover is an option of its own; its games end too.
+  const CommandRun second =
+      Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3", "--judged", "second"});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged second, master depth 1\n",
+                             0),
+            0u)
+      << second.out;
+  EXPECT_NE(second.out.find(", unfinished 0, plies mean "), std::string::npos) << second.out;
 }
 
 TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
@@ -191,6 +205,10 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
       {"match", "master", "beginner", "--rule", "on", "--rule", "off"},
       {"match", "master", "beginner", "--moves", "3"},
       {"match", "master", "beginner", "--verbose"},
+      {"match", "master", "beginner", "--judged"},
+      {"match", "master", "beginner", "--judged", "both"},
+      {"match", "master", "beginner", "--judged", "first", "--judged", "second"},
+      {"turn", "--level", "master", AfterOpening, "--judged", "first"},
       {"bench", "--level"},
       {"bench", "--level", "beginner"},
       {"bench", "--level", "master", "now"},

@@ -18,22 +18,23 @@
 namespace {
 
 TEST(Evaluation, ScoresFromTheWeightTable) {
-  SetupBoard();
-  EXPECT_EQ(Evaluate(), 0) << "each home corner weighs 120";
+  TBoard board;
+  SetupBoard(board);
+  EXPECT_EQ(Evaluate(board), 0) << "each home corner weighs 120";
 
-  MovePiece(4, 3, 4, 4);
-  EXPECT_EQ(Evaluate(), 25);
+  MovePiece(board, 4, 3, 4, 4);
+  EXPECT_EQ(Evaluate(board), 25);
 
-  SetupBoard();
-  Board[8][8] = 0;
-  const int before = Evaluate();
-  MovePiece(1, 1, 8, 8);
-  EXPECT_EQ(Evaluate() - before, 98);
+  SetupBoard(board);
+  board[8][8] = 0;
+  const int before = Evaluate(board);
+  MovePiece(board, 1, 1, 8, 8);
+  EXPECT_EQ(Evaluate(board) - before, 98);
 
-  ClearBoard();
-  PutWhiteHome();
-  PutBlackHome();
-  EXPECT_EQ(Evaluate(), 0) << "both sides finished: 1143 - 1143";
+  ClearBoard(board);
+  PutWhiteHome(board);
+  PutBlackHome(board);
+  EXPECT_EQ(Evaluate(board), 0) << "both sides finished: 1143 - 1143";
 
   const struct {
     int c, r;
@@ -42,20 +43,43 @@ TEST(Evaluation, ScoresFromTheWeightTable) {
   } single[] = {{4, 4, 1, 45}, {4, 4, -1, -65}, {8, 8, 1, 99}, {1, 1, -1, -99},
                 {5, 1, 1, 4},  {1, 5, 1, 3},    {4, 3, 1, 20}, {3, 4, 1, 40}};
   for (const auto& t : single) {
-    ClearBoard();
-    Board[t.c][t.r] = t.side;
-    EXPECT_EQ(Evaluate(), t.score) << t.c << "," << t.r << " side " << int(t.side);
+    ClearBoard(board);
+    board[t.c][t.r] = t.side;
+    EXPECT_EQ(Evaluate(board), t.score) << t.c << "," << t.r << " side " << int(t.side);
   }
 }
 
 TEST(Evaluation, MirroringNegatesTheScore) {
   std::mt19937 random(11);
+  TBoard board;
   for (int round = 0; round < 50; ++round) {
     for (int c = 1; c <= 8; ++c)
-      for (int r = 1; r <= 8; ++r) Board[c][r] = ShortInt(int(random() % 3) - 1);
-    const int score = Evaluate();
-    FlipBoard();
-    ASSERT_EQ(Evaluate(), -score);
+      for (int r = 1; r <= 8; ++r) board[c][r] = ShortInt(int(random() % 3) - 1);
+    const int score = Evaluate(board);
+    FlipBoard(board);
+    ASSERT_EQ(Evaluate(board), -score);
+  }
+}
+
+TEST(PositionText, ReadsAndWritesColumnByColumn) {
+  const std::string afterOpening = "WWW.....WWW.....WWW.....WW.W.........BBB.....BBB.....BBB.....BBB";
+  TBoard board;
+  std::string error;
+  ASSERT_TRUE(ParsePosition(afterOpening, board, error)) << error;
+  TBoard expected;
+  SetupBoard(expected);
+  MovePiece(expected, 4, 3, 4, 4);
+  EXPECT_EQ(board, expected);
+  EXPECT_EQ(FormatPosition(board), afterOpening);
+
+  // A refused text leaves the board as it was, whatever part of it was read.
+  const TBoard before = board;
+  for (const std::string& bad : {afterOpening.substr(1), "B" + afterOpening.substr(1),
+                                 afterOpening.substr(0, 63) + "x", std::string(64, '.')}) {
+    error.clear();
+    EXPECT_FALSE(ParsePosition(bad, board, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+    EXPECT_EQ(board, before) << bad;
   }
 }
 
@@ -73,37 +97,58 @@ std::ostream& operator<<(std::ostream& out, const SearchResult& r) {
              << " base " << r.baseScore;
 }
 
-// One search of the Board as it stands, from level 0; checks that the Board
-// and Depth come back unchanged.
+// One search of `board` as it stands, from level 0, in a fresh context;
+// checks that the board and the level come back unchanged.
 template <typename SearchFn>
-SearchResult RunSearch(SearchFn search, std::uint16_t maxDepth, std::uint64_t& counter) {
-  const Cells before = Snapshot();
-  MaxDepth = maxDepth;
-  Depth = 0;
-  BestMove = {9, 9, 9, 9};
-  const std::uint64_t start = counter;
-  const std::int32_t value = search();
-  EXPECT_EQ(Depth, 0);
-  EXPECT_EQ(Snapshot(), before) << "the search must leave the Board as it found it";
-  return {BestMove, value, counter - start, BaseScore};
+SearchResult RunSearch(SearchFn search, TBoard& board, std::uint16_t maxDepth) {
+  const TBoard before = board;
+  TSearchContext context;
+  context.MaxDepth = maxDepth;
+  context.BestMove = {9, 9, 9, 9};
+  const std::int32_t value = search(board, context);
+  EXPECT_EQ(context.Depth, 0);
+  EXPECT_EQ(board, before) << "the search must leave the board as it found it";
+  return {context.BestMove, value, context.SearchEntries, context.BaseScore};
 }
 
-SearchResult Fast(std::uint16_t maxDepth) { return RunSearch(SearchMove, maxDepth, SearchEntries); }
-SearchResult Literal(std::uint16_t maxDepth) {
-  return RunSearch(LiteralSearchMove, maxDepth, LiteralEntries);
+SearchResult Fast(TBoard& board, std::uint16_t maxDepth) { return RunSearch(SearchMove, board, maxDepth); }
+SearchResult Literal(TBoard& board, std::uint16_t maxDepth) {
+  return RunSearch(LiteralSearchMove, board, maxDepth);
 }
 
 TEST(Search, StartingPositionAtDepthOneAndTwo) {
-  SetupBoard();
-  const SearchResult one = Fast(1);
+  TBoard board;
+  SetupBoard(board);
+  const SearchResult one = Fast(board, 1);
   EXPECT_EQ(one.move, (TMove{3, 2, 3, 4}));
   EXPECT_EQ(one.value, 30);
   EXPECT_EQ(one.entries, 1u);
 
-  const SearchResult two = Fast(2);
+  const SearchResult two = Fast(board, 2);
   EXPECT_EQ(two.move, (TMove{3, 2, 3, 4}));
   EXPECT_EQ(two.value, 40);
   EXPECT_EQ(two.entries, 12u);
+}
+
+// A context belongs to its caller: entries add up over the calls made with
+// it, and a search run with another context in between changes nothing in it.
+TEST(Search, ContextKeepsItsOwnCount) {
+  TBoard start;
+  SetupBoard(start);
+  TBoard midGame = MidGameBoard();
+  TSearchContext context;
+  context.MaxDepth = 2;
+  SearchMove(start, context);
+  EXPECT_EQ(context.SearchEntries, 12u);
+
+  TSearchContext other;
+  other.MaxDepth = 4;
+  SearchMove(midGame, other);
+  EXPECT_EQ(context.SearchEntries, 12u);
+  EXPECT_EQ(context.BestMove, (TMove{3, 2, 3, 4}));
+
+  EXPECT_EQ(SearchMove(start, context), 40);
+  EXPECT_EQ(context.SearchEntries, 24u);
 }
 
 struct TurnCase {
@@ -126,10 +171,10 @@ TEST(Search, ComputerRepliesToOpenings) {
       {{4, 1, 5, 1}, 4, {5, 7, 5, 5}, 121, 2721},   {{4, 1, 5, 1}, 5, {5, 7, 5, 5}, 185, 47912},
   };
   for (const auto& t : cases) {
-    SetupBoard();
-    MovePiece(t.opening.FromColumn, t.opening.FromRow, t.opening.ToColumn, t.opening.ToRow);
-    const Cells before = Snapshot();
-    const TComputerReply reply = ChooseComputerMove(t.maxDepth);
+    TBoard board;
+    SetupBoard(board);
+    MovePiece(board, t.opening.FromColumn, t.opening.FromRow, t.opening.ToColumn, t.opening.ToRow);
+    const TComputerReply reply = ChooseComputerMove(board, t.maxDepth);
     const std::string name = "opening " + std::to_string(t.opening.FromColumn) +
                              std::to_string(t.opening.FromRow) + std::to_string(t.opening.ToColumn) +
                              std::to_string(t.opening.ToRow) + " depth " + std::to_string(t.maxDepth);
@@ -139,13 +184,13 @@ TEST(Search, ComputerRepliesToOpenings) {
     if (t.entries) {
       EXPECT_EQ(reply.Entries, t.entries) << name;
     }
-    EXPECT_EQ(Snapshot(), before) << name;
   }
 
-  SetupBoard();
-  MovePiece(4, 3, 4, 4);
-  MovePiece(5, 7, 5, 5);
-  EXPECT_EQ(Evaluate(), -5);
+  TBoard board;
+  SetupBoard(board);
+  MovePiece(board, 4, 3, 4, 4);
+  MovePiece(board, 5, 7, 5, 5);
+  EXPECT_EQ(Evaluate(board), -5);
 }
 
 TEST(Search, MidGamePositionAtEveryDepth) {
@@ -154,10 +199,10 @@ TEST(Search, MidGamePositionAtEveryDepth) {
       {{}, 3, {6, 6, 6, 5}, 120, 121}, {{}, 4, {6, 6, 6, 5}, 207, 1331},
       {{}, 5, {6, 6, 6, 5}, 207, 13757},
   };
+  const TBoard board = MidGameBoard();
+  EXPECT_EQ(Evaluate(board), -14);
   for (const auto& t : cases) {
-    PutMidGame();
-    EXPECT_EQ(Evaluate(), -14);
-    const TComputerReply reply = ChooseComputerMove(t.maxDepth);
+    const TComputerReply reply = ChooseComputerMove(board, t.maxDepth);
     EXPECT_EQ(reply.Move, t.reply) << "depth " << t.maxDepth;
     EXPECT_EQ(reply.Value, t.value) << "depth " << t.maxDepth;
     EXPECT_EQ(reply.Entries, t.entries) << "depth " << t.maxDepth;
@@ -168,20 +213,18 @@ TEST(Search, MidGamePositionAtEveryDepth) {
 // block needs fourteen blockers), so the stuck computer here is a lone piece
 // in its corner.
 TEST(Search, NoLegalMoveIsReportedNotInvented) {
-  ClearBoard();
-  Board[8][8] = -1;
-  Put({{7, 8}, {8, 7}, {6, 8}, {8, 6}}, 1);
-  const Cells before = Snapshot();
+  TBoard board;
+  board[8][8] = -1;
+  Put(board, {{7, 8}, {8, 7}, {6, 8}, {8, 6}}, 1);
   for (std::uint16_t depth = 1; depth <= 5; ++depth) {
-    const TComputerReply reply = ChooseComputerMove(depth);
+    const TComputerReply reply = ChooseComputerMove(board, depth);
     EXPECT_FALSE(reply.Found) << depth;
     EXPECT_EQ(reply.Value, std::numeric_limits<std::int32_t>::min()) << depth;
     EXPECT_EQ(reply.Entries, 1u) << depth;
-    EXPECT_EQ(Snapshot(), before);
   }
   // One blocker less and the piece can step.
-  Board[8][7] = 0;
-  const TComputerReply reply = ChooseComputerMove(3);
+  board[8][7] = 0;
+  const TComputerReply reply = ChooseComputerMove(board, 3);
   EXPECT_TRUE(reply.Found);
   EXPECT_EQ(reply.Move, (TMove{8, 8, 8, 7}));
 }
@@ -192,55 +235,59 @@ class PositionMaker {
  public:
   explicit PositionMaker(unsigned seed) : random_(seed) {}
 
-  void PlayOut(int moves) {
-    SetupBoard();
+  TBoard PlayOut(int moves) {
+    TBoard board;
+    SetupBoard(board);
     for (int i = 0; i < moves; ++i) {
-      if (!RandomMove()) return;
-      FlipBoard();
+      if (!RandomMove(board)) break;
+      FlipBoard(board);
     }
+    return board;
   }
 
-  void Scatter() {
-    ClearBoard();
+  TBoard Scatter() {
+    TBoard board;
     for (ShortInt side : {ShortInt(1), ShortInt(-1)})
       for (int placed = 0; placed < 12;) {
         const int c = 1 + int(random_() % 8), r = 1 + int(random_() % 8);
-        if (Board[c][r] == 0) Board[c][r] = side, ++placed;
+        if (board[c][r] == 0) board[c][r] = side, ++placed;
       }
+    return board;
   }
 
-  // Both sides crowded into one corner of the Board: few moves, long chains.
-  void Crowd() {
-    ClearBoard();
+  // Both sides crowded into one corner of the board: few moves, long chains.
+  TBoard Crowd() {
+    TBoard board;
     std::vector<std::pair<int, int>> squares;
     for (int c = 3; c <= 8; ++c)
       for (int r = 3; r <= 8; ++r) squares.push_back({c, r});
     std::shuffle(squares.begin(), squares.end(), random_);
-    for (int i = 0; i < 24; ++i) Board[squares[i].first][squares[i].second] = i < 12 ? 1 : -1;
+    for (int i = 0; i < 24; ++i) board[squares[i].first][squares[i].second] = i < 12 ? 1 : -1;
+    return board;
   }
 
  private:
-  bool RandomMove() {
+  bool RandomMove(TBoard& board) {
     std::vector<TMove> moves;
     for (Byte c = 1; c <= 8; ++c)
       for (Byte r = 1; r <= 8; ++r)
-        if (Board[c][r] == 1)
+        if (board[c][r] == 1)
           for (Byte tc = 1; tc <= 8; ++tc)
             for (Byte tr = 1; tr <= 8; ++tr)
-              if (Board[tc][tr] == 0 && IsLegalMove(c, r, tc, tr)) moves.push_back({c, r, tc, tr});
+              if (board[tc][tr] == 0 && IsLegalMove(board, c, r, tc, tr)) moves.push_back({c, r, tc, tr});
     if (moves.empty()) return false;
     const TMove m = moves[random_() % moves.size()];
-    MovePiece(m.FromColumn, m.FromRow, m.ToColumn, m.ToRow);
+    MovePiece(board, m.FromColumn, m.FromRow, m.ToColumn, m.ToRow);
     return true;
   }
 
   std::mt19937 random_;
 };
 
-void ExpectSameSearch(std::uint16_t maxDepth, const std::string& what) {
-  const std::string position = FormatPosition();
-  const SearchResult literal = Literal(maxDepth);
-  const SearchResult fast = Fast(maxDepth);
+void ExpectSameSearch(TBoard& board, std::uint16_t maxDepth, const std::string& what) {
+  const std::string position = FormatPosition(board);
+  const SearchResult literal = Literal(board, maxDepth);
+  const SearchResult fast = Fast(board, maxDepth);
   ASSERT_EQ(fast, literal) << what << " depth " << maxDepth << " position " << position;
 }
 
@@ -261,16 +308,17 @@ TEST_P(SearchEquivalence, FastSearchMatchesTheLiteralOne) {
   const Stage stage = GetParam();
   PositionMaker maker(2024 + unsigned(stage));
   for (int round = 0; round < Rounds; ++round) {
+    TBoard board;
     switch (stage) {
-      case Stage::Early: maker.PlayOut(1 + round % 9); break;
-      case Stage::Middle: maker.PlayOut(15 + round % 30); break;
-      case Stage::Late: maker.PlayOut(60 + round % 80); break;
-      case Stage::Scattered: maker.Scatter(); break;
-      case Stage::Crowded: maker.Crowd(); break;
+      case Stage::Early: board = maker.PlayOut(1 + round % 9); break;
+      case Stage::Middle: board = maker.PlayOut(15 + round % 30); break;
+      case Stage::Late: board = maker.PlayOut(60 + round % 80); break;
+      case Stage::Scattered: board = maker.Scatter(); break;
+      case Stage::Crowded: board = maker.Crowd(); break;
     }
     const std::string what = "stage " + std::to_string(int(stage)) + " round " + std::to_string(round);
-    for (std::uint16_t depth = 1; depth <= 4; ++depth) ExpectSameSearch(depth, what);
-    if (round % 30 == 0) ExpectSameSearch(5, what);
+    for (std::uint16_t depth = 1; depth <= 4; ++depth) ExpectSameSearch(board, depth, what);
+    if (round % 30 == 0) ExpectSameSearch(board, 5, what);
   }
 }
 
@@ -297,10 +345,10 @@ TEST(SearchWithoutMoves, MatchesTheLiteralOne) {
       "WB......BB..............................................B.......",
   };
   for (const auto& text : positions) {
-    ClearBoard();
+    TBoard board;
     for (int i = 0; i < 64; ++i)
-      Board[i / 8 + 1][i % 8 + 1] = text[i] == 'W' ? 1 : text[i] == 'B' ? -1 : 0;
-    for (std::uint16_t depth = 1; depth <= 5; ++depth) ExpectSameSearch(depth, text);
+      board[i / 8 + 1][i % 8 + 1] = text[i] == 'W' ? 1 : text[i] == 'B' ? -1 : 0;
+    for (std::uint16_t depth = 1; depth <= 5; ++depth) ExpectSameSearch(board, depth, text);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <cstdlib>
 #include <vector>
@@ -11,8 +12,13 @@
 
 #include "Bitboard.h"
 #include "Board.h"
+#include "Ending.h"
+#include "HomeCorner.h"
+#include "Legality.h"
 #include "Master.h"
 #include "MasterEval.h"
+#include "MasterPosition.h"
+#include "MasterSearch.h"
 #include "support/BoardSetup.h"
 
 namespace {
@@ -24,6 +30,15 @@ std::vector<std::pair<int, int>> TargetOfSide1Without(Squares holes) {
   std::vector<std::pair<int, int>> squares;
   for (int c = 5; c <= 8; ++c)
     for (int r = 6; r <= 8; ++r)
+      if (std::find(holes.begin(), holes.end(), std::pair{c, r}) == holes.end()) squares.push_back({c, r});
+  return squares;
+}
+
+// Side -1's target corner (columns 1-4 x rows 1-3) without the squares in `holes`.
+std::vector<std::pair<int, int>> TargetOfSideMinus1Without(Squares holes) {
+  std::vector<std::pair<int, int>> squares;
+  for (int c = 1; c <= 4; ++c)
+    for (int r = 1; r <= 3; ++r)
       if (std::find(holes.begin(), holes.end(), std::pair{c, r}) == holes.end()) squares.push_back({c, r});
   return squares;
 }
@@ -111,20 +126,23 @@ TEST(Master, FinishingMoveComesAtOnce) {
 
 // The two sides have passed each other: side -1 (to move) runs for its
 // corner with three pieces out, six steps from it, and can make it in five
-// moves only by jumping. Each reply must stay on a shortest way home.
+// moves only by jumping. Each reply must stay on a shortest way home. Side 1
+// needs five moves too and stands still here; the end test follows side -1,
+// so its fifth move from now, ply 9, wins.
 TEST(Master, RaceIsRunInTheFewestMoves) {
   PositionBuilder b;
   b.Side(-1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {4, 5}, {5, 4}, {6, 3}});
   b.Side(1, TargetOfSide1Without({{5, 6}, {6, 6}})).Side(1, {{6, 5}, {8, 4}});
   TMasterPosition p = b.position;
   p.Mover = -1;
+  p.JudgedSide = -1;
   p.MovesMade[0] = p.MovesMade[1] = 30;
   int longest = 0;
   for (int left = 5; left >= 1; --left) {
     const TMasterReply reply = ChooseMasterMove(p, Depth(left));
     ASSERT_TRUE(reply.Found);
     ASSERT_TRUE(IsLegalFor(p, reply.Move)) << left;
-    EXPECT_EQ(reply.Score, master::Win - left) << "finishes in " << left << " moves";
+    EXPECT_EQ(reply.Score, master::Win - (2 * left - 1)) << "finishes in " << left << " moves";
     longest = std::max(longest, std::abs(reply.Move.FromColumn - reply.Move.ToColumn) +
                                     std::abs(reply.Move.FromRow - reply.Move.ToRow));
     Apply(p, reply.Move);
@@ -163,18 +181,269 @@ TEST(Master, HomeCornerRule) {
   EXPECT_LT(ChooseMasterMove(w.position, Depth(2)).Score, master::WinBound) << "without the rule it is no win";
 }
 
-TEST(Master, FixedDepthRepeatsAndLeavesTheBoardAlone) {
-  SetupBoard();
-  MovePiece(4, 3, 4, 4);
-  const Cells before = Snapshot();
-  const TMasterPosition position = PositionFromBoard(-1, 1, 0, true);
+// Positions near the end. Both sides one step from filling: the sides have
+// passed each other, so the master runs its race there.
+TMasterPosition BothOneStepFromHome() {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 5}});
+  b.Side(-1, TargetOfSideMinus1Without({{4, 3}})).Side(-1, {{4, 4}});
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// Side 1 fills with one jump, over side -1's piece at (5, 5); side -1 needs
+// three moves. The sides still touch, so the master searches the game.
+TMasterPosition Side1JumpsHome() {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 4}});
+  b.Side(-1, TargetOfSideMinus1Without({{4, 3}, {3, 3}})).Side(-1, {{5, 5}, {4, 4}});
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// Both sides fill within three plies, side -1 first jumping its piece at
+// (5, 4) home over (4, 4) and (3, 3), side 1 stepping into (5, 6), side -1
+// stepping (4, 4) home; side -1's piece at (5, 4) keeps the sides in touch.
+TMasterPosition FillingInTurn() {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 5}});
+  b.Side(-1, TargetOfSideMinus1Without({{3, 2}, {4, 3}})).Side(-1, {{5, 4}, {4, 4}});
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// Side -1 has filled its target; side 1's last piece stands `stepsLeft` steps
+// below its hole at (5, 6).
+TMasterPosition SideMinus1Filled(int stepsLeft) {
+  PositionBuilder b;
+  b.Side(1, TargetOfSide1Without({{5, 6}})).Side(1, {{5, 6 - stepsLeft}});
+  b.Side(-1, TargetOfSideMinus1Without({}));
+  b.position.MovesMade[0] = b.position.MovesMade[1] = 30;
+  return b.position;
+}
+
+// A filled target ends the game only after a move of the judged side: it
+// wins by filling its own, draws when both are filled, and loses when only
+// the other side's is. The side not judged filling first is no end: the
+// judged side still gets its move. Searched and raced positions alike.
+TEST(Master, EndOfTheGameFollowsTheJudgedSide) {
+  const struct {
+    const char* what;
+    TMasterPosition position;
+    ShortInt mover, judged;
+    TMove move;  // {} when every move is as good
+    int score;
+    std::vector<int> depths;
+  } cases[] = {
+      {"the judged side fills: a win at once", BothOneStepFromHome(), 1, 1, {5, 5, 5, 6}, master::Win - 1, {2, 3}},
+      {"side -1 fills first, judged side 1 fills after it: a draw", BothOneStepFromHome(), -1, 1, {4, 4, 4, 3},
+       master::Draw, {2, 3}},
+      {"side 1 fills first, judged side -1 fills after it: a draw", BothOneStepFromHome(), 1, -1, {5, 5, 5, 6},
+       master::Draw, {2, 3}},
+      {"side 1 fills first, judged side -1 cannot follow: a win a move later", Side1JumpsHome(), 1, -1,
+       {5, 4, 5, 6}, master::Win - 2, {2, 3}},
+      {"judged side -1 jumps home, side 1 fills, side -1 fills: a draw", FillingInTurn(), -1, -1, {5, 4, 3, 2},
+       master::Draw, {3}},
+      {"the judged side fills after the other side did: a draw", SideMinus1Filled(1), 1, 1, {5, 5, 5, 6},
+       master::Draw, {2, 3}},
+      {"the judged side cannot fill after the other side did: lost", SideMinus1Filled(2), 1, 1, {},
+       -(master::Win - 1), {2, 3}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    TMasterPosition p = t.position;
+    ASSERT_EQ(Count(p, 1), 12);
+    ASSERT_EQ(Count(p, -1), 12);
+    p.Mover = t.mover;
+    p.JudgedSide = t.judged;
+    for (int depth : t.depths) {
+      const TMasterReply reply = ChooseMasterMove(p, Depth(depth));
+      ASSERT_TRUE(reply.Found);
+      EXPECT_TRUE(IsLegalFor(p, reply.Move));
+      if (t.move != TMove{}) {
+        EXPECT_EQ(reply.Move, t.move) << "depth " << depth;
+      }
+      EXPECT_EQ(reply.Score, t.score) << "depth " << depth;
+    }
+  }
+}
+
+// The master's game as a plain negamax: every move of the side to move, no
+// pruning, no table, no ordering. Moves come from the rules' flood fill, the
+// end from the rules' end test and home-corner rule, and the leaves are
+// scored by the master's evaluation, seen from the side at the root.
+class PlainNegamax {
+ public:
+  explicit PlainNegamax(const TMasterPosition& root) : game_(root), rootSide_(root.Mover) {}
+
+  // The value of each move at the root, searched `depth` plies deep.
+  std::vector<std::pair<TMove, int>> RootMoves(int depth) {
+    std::vector<std::pair<TMove, int>> values;
+    for (const TMove& m : MovesOf(game_.Cells, game_.Mover)) {
+      Make(m);
+      values.push_back({m, -Value(depth - 1, 1)});
+      Unmake(m);
+    }
+    return values;
+  }
+
+ private:
+  static int Side(ShortInt side) { return side == 1 ? 0 : 1; }
+
+  // Every move of `side`: the legality test speaks for side 1, so side -1's
+  // moves are found on the mirrored board and mirrored back.
+  static std::vector<TMove> MovesOf(const TBoard& board, ShortInt side) {
+    TBoard view = board;
+    if (side == -1) FlipBoard(view);
+    std::vector<TMove> moves;
+    for (Byte fc = 1; fc <= 8; ++fc)
+      for (Byte fr = 1; fr <= 8; ++fr) {
+        if (view[fc][fr] != 1) continue;
+        for (Byte tc = 1; tc <= 8; ++tc)
+          for (Byte tr = 1; tr <= 8; ++tr) {
+            if (view[tc][tr] != 0 || !IsLegalMove(view, fc, fr, tc, tr)) continue;
+            if (side == 1) moves.push_back({fc, fr, tc, tr});
+            else moves.push_back({Byte(9 - fc), Byte(9 - fr), Byte(9 - tc), Byte(9 - tr)});
+          }
+      }
+    return moves;
+  }
+
+  void Make(const TMove& m) {
+    MovePiece(game_.Cells, m.FromColumn, m.FromRow, m.ToColumn, m.ToRow);
+    ++game_.MovesMade[Side(game_.Mover)];
+    game_.Mover = ShortInt(-game_.Mover);
+  }
+  void Unmake(const TMove& m) {
+    game_.Mover = ShortInt(-game_.Mover);
+    --game_.MovesMade[Side(game_.Mover)];
+    MovePiece(game_.Cells, m.ToColumn, m.ToRow, m.FromColumn, m.FromRow);
+  }
+
+  int Leaf() const {
+    const master::Position p = master::FromMasterPosition(game_);
+    const int root = Side(rootSide_);
+    return master::Evaluate(p) + (p.side == root ? 1 : -1) * master::ProgressBias(p, root);
+  }
+
+  // For the side to move, `ply` plies below the root.
+  int Value(int depth, int ply) {
+    const ShortInt previous = ShortInt(-game_.Mover);
+    const TGameEnd end = EndAfterMove(game_.Cells, previous, game_.JudgedSide);
+    if (end.Over) return end.Outcome == 3 ? master::Draw : end.Outcome == 1 ? -(master::Win - ply) : master::Win - ply;
+    if (game_.HomeCornerRule && BreaksHomeCornerRule(game_.Cells, previous, game_.MovesMade[Side(previous)]))
+      return master::Win - ply;
+    if (depth == 0) return Leaf();
+    const std::vector<TMove> moves = MovesOf(game_.Cells, game_.Mover);
+    if (moves.empty()) {
+      game_.Mover = ShortInt(-game_.Mover);  // no move: the side passes
+      const int value = -Value(depth - 1, ply + 1);
+      game_.Mover = ShortInt(-game_.Mover);
+      return value;
+    }
+    int best = INT_MIN;
+    for (const TMove& m : moves) {
+      Make(m);
+      best = std::max(best, -Value(depth - 1, ply + 1));
+      Unmake(m);
+    }
+    return best;
+  }
+
+  TMasterPosition game_;
+  ShortInt rootSide_;
+};
+
+TMasterPosition WithTurn(TMasterPosition p, ShortInt mover, ShortInt judged, int moves1, int movesMinus1) {
+  p.Mover = mover;
+  p.JudgedSide = judged;
+  p.MovesMade[0] = moves1;
+  p.MovesMade[1] = movesMinus1;
+  return p;
+}
+
+// Up to three plies the master's pruning, table, ordering and iterative
+// deepening may change how fast it finds the value, never the value: it must
+// equal the plain negamax over the same evaluation and the same ends, and
+// its move must be one that reaches it. From four plies on, late moves are
+// searched shallower first by design, so equality is no longer promised;
+// and where the sides have passed each other the master runs a race of its
+// own, so the positions here all still touch.
+TEST(Master, SmallDepthsAgreeWithPlainNegamax) {
+  TBoard afterOpening;
+  SetupBoard(afterOpening);
+  MovePiece(afterOpening, 4, 3, 4, 4);
+  const TBoard midGame = MidGameBoard();
+
+  PositionBuilder ruleBites;  // side 1's 39th move must start (2, 2) on its way out
+  ruleBites.Side(1, {{2, 2}, {5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {6, 8}, {7, 8}, {3, 5}, {2, 6}});
+  ruleBites.Side(-1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {8, 1}, {4, 2}, {1, 3}, {3, 3}, {4, 3}, {2, 5}, {2, 7}});
+  PositionBuilder walledIn;  // side -1's 40th move leaves (8, 8) at home
+  walledIn.Side(1, {{7, 8}, {8, 7}, {6, 8}, {8, 6}, {4, 4}, {4, 5}, {5, 4}, {5, 5}, {3, 4}, {6, 4}, {5, 3}, {6, 3}});
+  walledIn.Side(-1, {{8, 8}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}});
+
+  const struct {
+    const char* what;
+    TMasterPosition position;
+  } cases[] = {
+      {"after the opening", PositionFromBoard(afterOpening, -1, 1, 0, true, 1)},
+      {"middle game", PositionFromBoard(midGame, 1, 20, 20, true, 1)},
+      {"middle game without the rule, side -1 judged", PositionFromBoard(midGame, -1, 20, 20, false, -1)},
+      {"near the end, side 1 not judged", WithTurn(Side1JumpsHome(), 1, -1, 30, 30)},
+      {"near the end, side -1 to move against the fill", WithTurn(Side1JumpsHome(), -1, 1, 30, 30)},
+      {"the rule about to bite the mover", WithTurn(ruleBites.position, 1, 1, 38, 38)},
+      {"the rule about to bite the other side", WithTurn(walledIn.position, 1, 1, 39, 39)},
+      {"both filling in turn, side -1 judged", WithTurn(FillingInTurn(), -1, -1, 30, 30)},
+      {"both filling in turn, side 1 judged", WithTurn(FillingInTurn(), -1, 1, 30, 30)},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    ASSERT_EQ(Count(t.position, 1), 12);
+    ASSERT_EQ(Count(t.position, -1), 12);
+    ASSERT_FALSE(master::Separated(master::FromMasterPosition(t.position))) << "the race is another search";
+    PlainNegamax plain(t.position);
+    for (int depth = 1; depth <= 3; ++depth) {
+      const auto values = plain.RootMoves(depth);
+      ASSERT_GT(values.size(), 1u) << "a lone move is not searched";
+      int best = INT_MIN;
+      for (const auto& [move, value] : values) best = std::max(best, value);
+      const TMasterReply reply = ChooseMasterMove(t.position, Depth(depth));
+      ASSERT_TRUE(reply.Found);
+      EXPECT_EQ(reply.Score, best) << "depth " << depth;
+      const auto chosen = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == reply.Move; });
+      ASSERT_NE(chosen, values.end()) << "depth " << depth << ": not a legal move";
+      EXPECT_EQ(chosen->second, best) << "depth " << depth << ": the move does not reach the value";
+    }
+  }
+}
+
+TEST(Master, PositionFromBoardCarriesEverything) {
+  TBoard board;
+  SetupBoard(board);
+  MovePiece(board, 4, 3, 4, 4);
+  const TMasterPosition position = PositionFromBoard(board, -1, 1, 0, false, -1);
+  EXPECT_EQ(position.Cells, board);
   EXPECT_EQ(position.Mover, -1);
   EXPECT_EQ(position.MovesMade[0], 1);
   EXPECT_EQ(position.MovesMade[1], 0);
-  EXPECT_TRUE(position.HomeCornerRule);
-  for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) ASSERT_EQ(position.Cells[c][r], Board[c][r]) << c << "," << r;
+  EXPECT_FALSE(position.HomeCornerRule);
+  EXPECT_EQ(position.JudgedSide, -1);
 
+  // The engine's own form and the way back to a board lose nothing either.
+  const master::Position p = master::FromMasterPosition(position);
+  EXPECT_EQ(p.side, 1);
+  EXPECT_EQ(p.judged, 1);
+  EXPECT_EQ(p.moves[0], 1);
+  EXPECT_EQ(p.moves[1], 0);
+  EXPECT_FALSE(p.rule);
+  EXPECT_EQ(master::BoardOf(p), board);
+}
+
+TEST(Master, FixedDepthRepeats) {
+  TBoard board;
+  SetupBoard(board);
+  MovePiece(board, 4, 3, 4, 4);
+  const TMasterPosition position = PositionFromBoard(board, -1, 1, 0, true, 1);
   for (int depth : {1, 3, 5}) {
     const TMasterReply first = ChooseMasterMove(position, Depth(depth));
     const TMasterReply second = ChooseMasterMove(position, Depth(depth));
@@ -186,12 +455,12 @@ TEST(Master, FixedDepthRepeatsAndLeavesTheBoardAlone) {
     EXPECT_EQ(first.Nodes, second.Nodes) << depth;
     EXPECT_GT(first.Nodes, 0u) << depth;
   }
-  EXPECT_EQ(Snapshot(), before) << "the master only reads its own copy";
 }
 
 TEST(Master, TimedSearchAnswersWithALegalMove) {
-  SetupBoard();
-  const TMasterPosition position = PositionFromBoard(1, 0, 0, true);
+  TBoard board;
+  SetupBoard(board);
+  const TMasterPosition position = PositionFromBoard(board, 1, 0, 0, true, 1);
   TMasterLimits limits;
   limits.TimeMs = 100;
   const TMasterReply reply = ChooseMasterMove(position, limits);
@@ -201,8 +470,9 @@ TEST(Master, TimedSearchAnswersWithALegalMove) {
 }
 
 TEST(Master, StopEndsTheSearch) {
-  SetupBoard();
-  const TMasterPosition position = PositionFromBoard(1, 0, 0, true);
+  TBoard board;
+  SetupBoard(board);
+  const TMasterPosition position = PositionFromBoard(board, 1, 0, 0, true, 1);
   // Thirty plies without a clock would run for hours: only the flag ends it.
   std::atomic<bool> stop{false};
   std::thread stopper([&] {

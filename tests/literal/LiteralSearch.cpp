@@ -2,16 +2,12 @@
 
 #include <limits>
 
-#include "Board.h"
 #include "Evaluate.h"
 #include "Legality.h"
-#include "Search.h"
 
-std::uint64_t LiteralEntries = 0;
-
-std::int32_t LiteralSearchMove() {
-  ++LiteralEntries;
-  ++Depth;
+std::int32_t LiteralSearchMove(TBoard& Board, TSearchContext& context) {
+  ++context.SearchEntries;
+  ++context.Depth;
   std::int32_t best = std::numeric_limits<std::int32_t>::min();
   TMove bestHere{};
   TSquare pieces[13];
@@ -24,25 +20,25 @@ std::int32_t LiteralSearchMove() {
     const TSquare from = pieces[k];
     for (Byte c = 1; c <= 8; ++c)
       for (Byte r = 1; r <= 8; ++r) {
-        if (Board[c][r] != 0 || !IsLegalMove(from.Column, from.Row, c, r)) continue;
-        BaseScore = Evaluate();
-        MovePiece(from.Column, from.Row, c, r);
+        if (Board[c][r] != 0 || !IsLegalMove(Board, from.Column, from.Row, c, r)) continue;
+        context.BaseScore = Evaluate(Board);
+        MovePiece(Board, from.Column, from.Row, c, r);
         std::int32_t v;
-        if (Depth < MaxDepth && Evaluate() - BaseScore >= -1) {
-          FlipBoard();
-          v = LiteralSearchMove();
-          FlipBoard();
+        if (context.Depth < context.MaxDepth && Evaluate(Board) - context.BaseScore >= -1) {
+          FlipBoard(Board);
+          v = LiteralSearchMove(Board, context);
+          FlipBoard(Board);
         } else {
-          v = (Depth % 2 == 1) ? Evaluate() : -Evaluate();
+          v = (context.Depth % 2 == 1) ? Evaluate(Board) : -Evaluate(Board);
         }
         if (v > best) {
           best = v;
           bestHere = {from.Column, from.Row, c, r};
         }
-        MovePiece(c, r, from.Column, from.Row);
+        MovePiece(Board, c, r, from.Column, from.Row);
       }
   }
-  --Depth;
-  BestMove = bestHere;
+  --context.Depth;
+  context.BestMove = bestHere;
   return best;
 }

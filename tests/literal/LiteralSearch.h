@@ -4,8 +4,9 @@
 // Kept only as a yardstick and an oracle for the fast search.
 #include <cstdint>
 
-// Uses the engine's globals Depth, MaxDepth, BaseScore and BestMove.
-std::int32_t LiteralSearchMove();
+#include "Board.h"
+#include "Search.h"
 
-// Entries into LiteralSearchMove since the last reset.
-extern std::uint64_t LiteralEntries;
+// Same contract as SearchMove: searches `board` in place and restores it,
+// keeps its levels, base score, best move and entries in `context`.
+std::int32_t LiteralSearchMove(TBoard& board, TSearchContext& context);
