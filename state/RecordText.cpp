@@ -311,7 +311,13 @@ void TRecordText::SetTag(std::string name, std::string value) {
 
 TRecordText ParseRecordText(std::string_view bytes) {
   const std::size_t start = CheckBytes(bytes);
-  return TReader(bytes.substr(start)).Read();
+  TRecordText record = TReader(bytes.substr(start)).Read();
+  // Whatever is read must save again and read back: the canonical text can be
+  // longer than the file (4344 becomes 43-44, numbers are added).
+  if (FormatRecordText(record).size() > MaxRecordBytes)
+    //: a game record file the player opened is refused: the game it holds is too long
+    throw ERecordError(0, QT_TRANSLATE_NOOP("Record", "The game is too long: saved again it would be larger than 1 MiB"), {});
+  return record;
 }
 
 std::string SquaresText(const std::vector<TSquare>& squares) {

@@ -53,8 +53,9 @@ class ERecordError : public EPlatformError {
 
 constexpr std::size_t MaxRecordBytes = 1 << 20;  // 1 MiB
 
-// Throws ERecordError on anything that is not a well-formed record. Linear in
-// the size of bytes.
+// Throws ERecordError on anything that is not a well-formed record, and on a
+// game whose canonical text would pass MaxRecordBytes. Linear in the size of
+// bytes.
 TRecordText ParseRecordText(std::string_view bytes);
 
 // The canonical text: the standard tags that are present in the order Event,

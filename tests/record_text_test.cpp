@@ -249,6 +249,18 @@ TEST(RecordText, TakesUpTo1MiBAndNoMore) {
   }
 }
 
+// A game that reads must save again, though its text grows when it does.
+TEST(RecordText, RefusesAGameWhoseSavedTextWouldPassTheLimit) {
+  std::string text;
+  while (text.size() + 10 < MaxRecordBytes) text += "4344 4443 ";
+  try {
+    ParseRecordText(text);
+    ADD_FAILURE() << "read a game that cannot be saved again";
+  } catch (const ERecordError& error) {
+    EXPECT_STREQ(error.what(), "The game is too long: saved again it would be larger than 1 MiB");
+  }
+}
+
 // Braces do not nest: however many open, the first '}' closes the comment.
 TEST(RecordText, BracesDoNotNest) {
   const TRecordText record = ParseRecordText("1. 43-44 {" + std::string(100000, '{') + "} 57-55 *");
