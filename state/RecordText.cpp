@@ -95,7 +95,7 @@ class TReader {
     while (SkipSpace()) {
       if (!marker_.empty())
         FailAt(line_,
-               //: %2: what the game record file holds after the game's end; %3: the result marker that ends it, such as 1-0
+               //: %1: a line number of the file; %2: what the game record file holds after the game's end; %3: the result marker that ends it, such as 1-0
                QT_TRANSLATE_NOOP("Record", "Line %1: '%2' stands after the result marker %3"),
                {Shown(RunOfText()), marker_});
       const char c = text_[at_];
@@ -156,18 +156,18 @@ class TReader {
   void SkipComment() {
     const std::size_t end = text_.find('}', at_);
     if (end == std::string_view::npos)
-      //: a comment in a game record file is written between { and }; the } is missing
+      //: %1: a line number of the file; a comment in a game record file is written between { and }; the } is missing
       FailAt(line_, QT_TRANSLATE_NOOP("Record", "Line %1: a comment is not closed"));
     line_ += int(std::count(text_.begin() + at_, text_.begin() + end, '\n'));
     at_ = end + 1;
   }
 
   [[noreturn]] void TagNotClosed(int line) {
-    //: a tag of a game record file, such as [Event "Vantrel game"], ends before its closing " or ]
+    //: %1: a line number of the file; a tag of a game record file, such as [Event "Vantrel game"], ends before its closing " or ]
     FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: the tag is not closed"));
   }
   [[noreturn]] void TagMalformed(int line) {
-    //: the example shows the form of a tag; keep it as it is
+    //: %1: a line number of the file; the example shows the form of a tag; keep it as it is
     FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: a tag is written as [Name \"value\"]"));
   }
 
@@ -197,14 +197,14 @@ class TReader {
     if (text_[at_] != ']') TagMalformed(line);
     ++at_;
     if (!tagNames_.insert(name).second)
-      //: %2: the name of a tag of a game record file, such as Event
+      //: %1: a line number of the file; %2: the name of a tag of a game record file, such as Event
       FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: the tag %2 is given twice"), {Shown(name)});
     if (name == "HomeCornerRule" && value != "on" && value != "off")
-      //: %2: the value the file gives; on and off are the only values a file may hold: keep them as they are
+      //: %1: a line number of the file; %2: the value the file gives; on and off are the only values a file may hold: keep them as they are
       FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: HomeCornerRule is '%2'; it must be on or off"),
              {Shown(value)});
     if (name == "Result" && !IsMarker(value))
-      //: %2: the value the file gives; the four results are written as they are in every language
+      //: %1: a line number of the file; %2: the value the file gives; the four results are written as they are in every language
       FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: Result is '%2'; it must be 1-0, 0-1, 1/2-1/2 or *"),
              {Shown(value)});
     record_.Tags.push_back({std::move(name), std::move(value)});
@@ -213,7 +213,7 @@ class TReader {
   // A move number ("12." or "12..."), a move, or both run together.
   void ReadMoveText(std::string_view token, int line) {
     if (token.front() == '[')
-      //: a tag of a game record file, such as [Event "..."], stands after the first move
+      //: %1: a line number of the file; a tag of a game record file, such as [Event "..."], stands after the first move
       FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: a tag stands among the moves; tags come first"));
     const std::size_t digits = std::find_if_not(token.begin(), token.end(), IsDigit) - token.begin();
     if (digits > 0 && digits < token.size() && token[digits] == '.') {
@@ -229,7 +229,7 @@ class TReader {
     const std::size_t next = record_.Moves.size() / 2 + 1;
     const std::string_view value = number.substr(std::min(number.find_first_not_of('0'), number.size()));
     if (value != std::to_string(next))
-      //: %2: a move number as written in the game record file; %3: the number the next move has
+      //: %1: a line number of the file; %2: a move number as written in the game record file; %3: the number the next move has
       FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: move number %2 is out of order (the next move is %3)"),
              {Shown(number), std::to_string(next)});
   }
@@ -243,23 +243,23 @@ class TReader {
       const std::size_t end = fourDigits ? at + 2 : std::min(token.find('-', at), token.size());
       const std::string_view square = token.substr(at, end - at);
       if (square.size() != 2 || !IsDigit(square[0]) || !IsDigit(square[1]))
-        //: %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are
+        //: %1: a line number of the file; %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are
         FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: '%2' is not a move (moves are written as 43-44 or 41-43-45)"),
                {Shown(token)});
       if (square[0] < '1' || square[0] > '8' || square[1] < '1' || square[1] > '8')
-        //: %2: two digits of a move in a game record file, column then row; %3: the move as written
+        //: %1: a line number of the file; %2: two digits of a move in a game record file, column then row; %3: the move as written
         FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: '%2' in move '%3' is not a square of the board (columns and rows go from 1 to 8)"),
                {std::string(square), Shown(token)});
       move.Squares.push_back({Byte(square[0] - '0'), Byte(square[1] - '0')});
       if (move.Squares.size() > 1 && move.Squares.back() == move.Squares[move.Squares.size() - 2])
-        //: %2: the move as written in the game record file; %3: the square it names twice, column then row
+        //: %1: a line number of the file; %2: the move as written in the game record file; %3: the square it names twice, column then row
         FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: move '%2' stays on square %3"),
                {Shown(token), std::string(square)});
       at = fourDigits ? end : end + 1;
       if (fourDigits && at == token.size()) break;
     }
     if (move.Squares.size() < 2)
-      //: %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are
+      //: %1: a line number of the file; %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are
       FailAt(line, QT_TRANSLATE_NOOP("Record", "Line %1: '%2' is not a move (moves are written as 43-44 or 41-43-45)"),
              {Shown(token)});
     return move;
