@@ -11,7 +11,12 @@ Checks, in order:
 - the desktop entry and the metainfo carry every language of desktop/po:
   each translated key of the entry, and every translatable element of the
   metainfo once for each language;
-- the desktop entry, the metainfo and the man pages pass their validators;
+- the game record's MIME type is installed, and the desktop entry and the
+  metainfo name the type it defines;
+- the launcher hands a game record named relative to the caller's folder on
+  as an absolute path, and options as they are;
+- the desktop entry, the metainfo, the MIME type and the man pages pass their
+  validators;
 - the installed launcher, started from an empty folder, opens the window with
   no error box, and the board shows the starting position composed from the
   installed pictures exactly;
@@ -23,7 +28,7 @@ Checks, in order:
 
 The build hands over the facts it owns (application id, icon sizes, the files
 read at run time). Needs what scripts/vantrel_drive needs, desktop-file-utils,
-appstream and groff. Starts and ends its own Xvfb, session bus and accessibility bus.
+appstream, shared-mime-info and groff. Starts and ends its own Xvfb, session bus and accessibility bus.
 """
 import argparse
 import os
@@ -51,6 +56,7 @@ DESKTOP_TRANSLATED = ["Name", "GenericName", "Comment", "Keywords"]
 # keywords.
 METAINFO_TRANSLATED = ["name", "summary", "developer_name", "p", "li", "caption", "keyword"]
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+MIME_NS = "{http://www.freedesktop.org/standards/shared-mime-info}"
 
 
 def check(condition, what):
@@ -99,8 +105,9 @@ def check_tree(layout, run_dir, destdir, facts):
         check(png_size(icon) == (size, size), "the %d-pixel icon is %s" % (size, png_size(icon)))
     desktop = os.path.join(share, "applications", facts.app_id + ".desktop")
     metainfo = os.path.join(share, "metainfo", facts.app_id + ".metainfo.xml")
+    mime = os.path.join(share, "mime", "packages", facts.app_id + ".xml")
     manuals = [layout.path("man", "man6", page) for page in ("vantrel.6", "vantrel-engine.6")]
-    for f in [desktop, metainfo] + manuals:
+    for f in [desktop, metainfo, mime] + manuals:
         check(os.path.isfile(f), f + " is not installed")
 
     # Installed files name installed folders, never where they were staged.
@@ -108,12 +115,44 @@ def check_tree(layout, run_dir, destdir, facts):
     check("cd '%s'" % layout.named("data") in launcher, "the launcher does not change to the data folder:\n" + launcher)
     check("exec '%s' \"$@\"" % layout.named("program", "vantrel") in launcher, "the launcher does not start the game:\n" + launcher)
     entry = open(desktop).read()
-    check("\nExec=%s\n" % layout.named("games", "vantrel") in entry, "the desktop entry starts something else:\n" + entry)
+    check("\nExec=%s %%f\n" % layout.named("games", "vantrel") in entry, "the desktop entry starts something else:\n" + entry)
+    check_mime_type(entry, metainfo, mime)
     check(layout.named("data") in open(manuals[0]).read(), "vantrel(6) does not name the data folder")
     check_translations(entry, metainfo, facts.languages)
     if destdir:
         for f in (os.path.join(games, "vantrel"), desktop, metainfo, *manuals):
             check(destdir not in open(f).read(), f + " names the DESTDIR")
+
+
+def check_mime_type(entry, metainfo, mime):
+    """The one type the MIME package defines is the one the desktop entry opens and the metainfo provides."""
+    types = [t.get("type") for t in ElementTree.parse(mime).getroot().iter(MIME_NS + "mime-type")]
+    check(types == ["application/x-vantrel-game"], "the MIME package defines %s" % types)
+    check("\nMimeType=%s;\n" % types[0] in entry, "the desktop entry does not open %s:\n%s" % (types[0], entry))
+    provided = [m.text for m in ElementTree.parse(metainfo).getroot().iter("mediatype")]
+    check(provided == types, "the metainfo provides %s" % provided)
+
+
+def check_launcher_arguments(layout, folder):
+    """The installed launcher's own lines, with a stand-in for the program that tells where it runs and what it got."""
+    stand_in = os.path.join(folder, "stand-in")
+    with open(stand_in, "w") as f:
+        f.write('#!/bin/sh\npwd\nprintf "%s\\n" "$@"\n')
+    os.chmod(stand_in, 0o755)
+    launcher = open(layout.path("games", "vantrel")).read()
+    program = "'%s'" % layout.path("program", "vantrel")
+    check(program in launcher, "the launcher does not start " + program)
+    copy = os.path.join(folder, "launcher")
+    with open(copy, "w") as f:
+        f.write(launcher.replace(program, "'%s'" % stand_in))
+    args = ["game.vantrel", "--level", "/saved/a b.vantrel", "sub/two words.vantrel", "-"]
+    result = run(["/bin/sh", copy] + args, cwd=folder)
+    expected = [os.path.realpath(layout.path("data")), os.path.join(folder, "game.vantrel"), "--level",
+                "/saved/a b.vantrel", os.path.join(folder, "sub/two words.vantrel"), "-"]
+    got = result.stdout.splitlines()
+    got[:1] = [os.path.realpath(p) for p in got[:1]]
+    check(result.returncode == 0 and got == expected,
+          "the launcher, given %s, ran the game with %r (status %d, %r)" % (args, got, result.returncode, result.stderr))
 
 
 def linguas(source):
@@ -320,6 +359,9 @@ def main():
         check_validators(args.source, prefix)
         check_commands(layout, args.version)
 
+        caller = os.path.join(scratch, "caller")
+        os.mkdir(caller)
+        check_launcher_arguments(layout, caller)
         elsewhere = os.path.join(scratch, "elsewhere")
         os.mkdir(elsewhere)
         launcher = layout.path("games", "vantrel")
