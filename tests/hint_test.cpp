@@ -60,7 +60,7 @@ class Hint : public FormFixture {
 };
 
 // In the opening: a legal move of the player's, its two squares marked and
-// named, said once; the G().Board, the turn and the status bar stay as they were,
+// named, said once; the Board, the turn and the status bar stay as they were,
 // and the next click takes the marks away.
 TEST_F(Hint, MarksAndSaysALegalMoveAndChangesNothingElse) {
   Form().Compom1->Click();

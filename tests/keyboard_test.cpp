@@ -391,7 +391,7 @@ TEST_F(ScreenReader, TheBoardIsATableOfItsSquaresInTheGamesNumbering) {
   QAccessibleInterface* table = Table();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
-  EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("G().Board"));
+  EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Board"));
   ASSERT_NE(Cells(), nullptr);
   EXPECT_EQ(Cells()->rowCount(), 8);
   EXPECT_EQ(Cells()->columnCount(), 8);

@@ -195,7 +195,7 @@ TEST(MoveMessage, StreamHandsOutWholeMessagesWhateverTheChunks) {
   EXPECT_EQ(stream.Pending(), 3u);
 }
 
-// Jump chains are judged in the sender's view on the mirrored G().Board, which is
+// Jump chains are judged in the sender's view on the mirrored Board, which is
 // left exactly as it was.
 TEST(MoveMessage, PartnerMovesAreJudgedInTheSendersView) {
   struct Case {

@@ -68,7 +68,7 @@ class Play : public FormFixture {
 
   QString Panel(int index) { return Form().StatusBar1->PanelText(index); }
 
-  // A position put on the G().Board by hand, shown as a game against the
+  // A position put on the Board by hand, shown as a game against the
   // computer with the local player to move.
   void ShowPosition() {
     G().Outcome = 0;  // a game still running
@@ -474,7 +474,7 @@ TEST_F(Play, CursorShowsWhereTheSelectedPieceMayGo) {
     Screen.SetScreenCursor(crPlayBusy);
     MovePointer(c.pointer.x(), c.pointer.y());
     EXPECT_EQ(Screen.ScreenCursor(), c.cursor);
-    EXPECT_EQ(G().Board, before) << "the legality test leaves the G().Board as it was";
+    EXPECT_EQ(G().Board, before) << "the legality test leaves the Board as it was";
   }
 }
 

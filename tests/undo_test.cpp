@@ -50,7 +50,7 @@ class Undo : public FormFixture {
     Form().Flow->UpdateMoveMenu();
     return Form().Redo1->isEnabled();
   }
-  // The board on the window is what a full repaint of the G().Board draws.
+  // The board on the window is what a full repaint of the Board draws.
   void ExpectBoardDrawn() {
     const QImage drawn = Form().PaintBox1->KeptImage().copy();
     EXPECT_EQ(drawn, Pictures().Position(G().Board));

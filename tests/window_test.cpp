@@ -529,7 +529,7 @@ void ExpectStartStoppedAtPicture(int failed) {
   ASSERT_NE(Form1->View->BufferImage, nullptr);
   EXPECT_EQ(Form1->View->BufferImage->Width(), 330);
   EXPECT_EQ(Form1->View->BufferImage->Height(), 330);
-  EXPECT_EQ(G().Board, TBoard{}) << "the G().Board was not set up";
+  EXPECT_EQ(G().Board, TBoard{}) << "the Board was not set up";
   EXPECT_EQ(G().MySide, 0);
   EXPECT_EQ(G().MyTurn, 0);
 }
