@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
@@ -47,18 +48,36 @@ class TNotification : public QAccessibleInterface {
 // A reader may look at a notification a while after it was shown; the last
 // few stay answerable, older ones are let go.
 constexpr std::size_t KeptNotifications = 16;
-std::deque<QAccessible::Id> Shown;
+
+// The notifications still answerable, kept by the application object.
+class TShownNotifications : public QObject {
+ public:
+  using QObject::QObject;
+  std::deque<QAccessible::Id> ids;
+
+  static TShownNotifications& Of(QCoreApplication& app) {
+    const QString name = QStringLiteral("vantrelShownNotifications");
+    if (auto* shown = dynamic_cast<TShownNotifications*>(app.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
+      return *shown;
+    auto* shown = new TShownNotifications(&app);
+    shown->setObjectName(name);
+    return *shown;
+  }
+};
 
 }  // namespace
 
 void Announce(QWidget* source, const QString& text) {
   if (!source || text.isEmpty() || !QAccessible::isActive()) return;  // no reader listens
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
   auto* notification = new TNotification(source, text);
-  Shown.push_back(QAccessible::registerAccessibleInterface(notification));
-  QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
-  while (Shown.size() > KeptNotifications) {
-    QAccessible::deleteAccessibleInterface(Shown.front());
-    Shown.pop_front();
+  std::deque<QAccessible::Id>& shown = TShownNotifications::Of(*app).ids;
+  shown.push_back(QAccessible::registerAccessibleInterface(notification));
+  QAccessibleEvent event(notification, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+  while (shown.size() > KeptNotifications) {
+    QAccessible::deleteAccessibleInterface(shown.front());
+    shown.pop_front();
   }
 }

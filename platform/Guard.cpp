@@ -8,18 +8,22 @@
 #include "Errors.h"
 
 namespace {
-QString Title;
-}
+// Kept on the application object, which lives as long as every box.
+constexpr char TitleProperty[] = "vantrelTitle";
+}  // namespace
 
 // The application name, not the display name: on X11 Qt appends a display
 // name to every window title that does not end in it, so the main window's
 // caption "Vantrel   " would get a dash and a second "Vantrel".
 void SetApplicationTitle(const QString& title) {
-  Title = title;
+  if (QCoreApplication* app = QCoreApplication::instance()) app->setProperty(TitleProperty, title);
   QCoreApplication::setApplicationName(title);
 }
 
-QString ApplicationTitle() { return Title; }
+QString ApplicationTitle() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app ? app->property(TitleProperty).toString() : QString();
+}
 
 QString ErrorBoxText(const QString& message) {
   if (message.endsWith(QLatin1Char('.'))) return message;

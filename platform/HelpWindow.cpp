@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include <QApplication>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -24,16 +26,24 @@ class THelpDocument : public QTextDocument {
   QVariant loadResource(int, const QUrl&) override { return QVariant(); }
 };
 
-QPointer<THelpWindow> TheHelpWindow;
+// The one help window of the program, wherever it is.
+THelpWindow* ExistingHelpWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* help = qobject_cast<THelpWindow*>(window)) return help;
+  return nullptr;
+}
 
 THelpWindow& HelpWindowFor(QWidget* owner) {
-  if (TheHelpWindow && TheHelpWindow->parentWidget() != owner) delete TheHelpWindow;
-  if (!TheHelpWindow) {
-    TheHelpWindow = new THelpWindow(owner);
-    if (!owner)
-      QObject::connect(qApp, &QCoreApplication::aboutToQuit, TheHelpWindow, &QObject::deleteLater);
+  THelpWindow* help = ExistingHelpWindow();
+  if (help && help->parentWidget() != owner) {
+    delete help;
+    help = nullptr;
   }
-  return *TheHelpWindow;
+  if (!help) {
+    help = new THelpWindow(owner);
+    if (!owner) QObject::connect(qApp, &QCoreApplication::aboutToQuit, help, &QObject::deleteLater);
+  }
+  return *help;
 }
 
 void BringToFront(QWidget& window) {

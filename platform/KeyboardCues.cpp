@@ -57,7 +57,12 @@ class TCueWatcher : public QObject {
 }  // namespace
 
 void UnderlineMnemonicsOnlyAfterAlt(QWidget* widget) {
-  static QPointer<TCueWatcher> watcher;
-  if (!watcher) watcher = new TCueWatcher;
+  // One watcher for the whole program, kept by the application object.
+  auto* watcher = dynamic_cast<TCueWatcher*>(
+      qApp->findChild<QObject*>(QStringLiteral("vantrelCueWatcher"), Qt::FindDirectChildrenOnly));
+  if (!watcher) {
+    watcher = new TCueWatcher;
+    watcher->setObjectName(QStringLiteral("vantrelCueWatcher"));
+  }
   watcher->Add(widget);
 }

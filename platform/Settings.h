@@ -4,6 +4,7 @@
 // main). Each choice is read when the window is made and written the moment
 // it changes, so a crash loses none.
 #include <QString>
+#include <QStringList>
 
 namespace SettingKey {
 inline constexpr char HomeCornerRule[] = "Game/HomeCornerRule";
@@ -13,6 +14,8 @@ inline constexpr char AnimateMoves[] = "View/AnimateMoves";
 
 bool SettingOn(const char* key, bool byDefault);
 void SetSettingOn(const char* key, bool on);
+QStringList SettingList(const char* key);
+void SetSettingList(const char* key, const QStringList& values);
 
 // Tests keep their choices in a file of their own, never in the player's.
 void UseSettingsFile(const QString& path);
