@@ -2,6 +2,7 @@
 #include "GameFlow.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QRegularExpression>
 #include <stdexcept>
@@ -32,9 +33,17 @@ void TGameFlow::CancelComputer() {
 
 // --- Starting games
 
+namespace {
+// A record of the game says when it was played.
+void DateGame(TGame& game) {
+  game.OtherTags = {{"Date", QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString()}};
+}
+}  // namespace
+
 void TGameFlow::NewNetworkGame(TGame::TRole role) {
   CancelComputer();
   Game.StartNetworkGame(role);
+  DateGame(Game);
   StartMoveCount();
   View().ForgetMarks();
   History.Clear();
@@ -47,6 +56,7 @@ void TGameFlow::NewNetworkGame(TGame::TRole role) {
 void TGameFlow::NewComputerGame() {
   CancelComputer();
   Game.StartComputerGame();
+  DateGame(Game);
   StartMoveCount();
   View().ForgetMarks();
   window_.Board->Repaint();

@@ -24,6 +24,7 @@ void TGame::StartComputerGame() {
   Restart(*this);
   MyTurn = 1;
   NetworkGame = 0;
+  FirstMover = MySide;
 }
 
 void TGame::StartNetworkGame(TRole role) {
@@ -31,6 +32,7 @@ void TGame::StartNetworkGame(TRole role) {
   (role == TRole::Server ? IsServer : IsClient) = 1;
   NetworkGame = 1;
   MyTurn = role == TRole::Server ? 1 : 0;
+  FirstMover = role == TRole::Server ? MySide : ShortInt(-MySide);
 }
 
 bool TGame::Over() const { return Outcome != 0 || HomeCornerLoser != 0 || CheckGameEnd(Board).Over != 0; }
@@ -69,12 +71,12 @@ std::vector<TSquare> TGame::MoveSquares(TSquare from, TSquare to) const {
   return squares;
 }
 
-TPlayed TGame::Play(const TMove& move, TMover mover) {
+TPlayed TGame::Play(const TMove& move, TMover mover, std::vector<TSquare> path) {
   const ShortInt side = SideOf(mover);
   if (HomeCornerLoser != 0 || !IsLegalFor(side, move)) return TPlayed::Refused;
   const TSquare from{move.FromColumn, move.FromRow};
   const TSquare to{move.ToColumn, move.ToRow};
-  Moves.push_back({side, MoveSquares(from, to)});
+  Moves.push_back({side, path.empty() ? MoveSquares(from, to) : std::move(path)});
   MovePiece(Board, from.Column, from.Row, to.Column, to.Row);
   Selected = {0, 0};
   std::uint16_t movesMade;

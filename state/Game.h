@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
 #include "Board.h"
 #include "Level.h"
+#include "RecordText.h"
 
 // Who makes a move: the player at this window, the computer, or the partner
 // at the other end of a network game.
@@ -50,6 +53,10 @@ struct TGame {
   std::uint16_t LocalMoveCount = 0;
   std::uint16_t OpponentMoveCount = 0;
   std::vector<TPlayedMove> Moves;  // every move of the game, in order
+  ShortInt FirstMover = 1;  // the side (1 or -1) that moves first: White in a record
+  // For its record: the tags the game itself does not hold (Event, Date, the
+  // players' names, tags of a record it was opened from).
+  std::vector<TRecordTag> OtherTags;
 
   // A new game from the starting position; the run's choices (level, rule,
   // the network roles taken) stay.
@@ -65,7 +72,9 @@ struct TGame {
   // by the rule takes no move at all; after the end test's outcome only
   // the network partner still moves (its move gives the turn back), since
   // the computer does not answer a finished game and the player has no turn.
-  TPlayed Play(const TMove& move, TMover mover);
+  // `path`, when given, is the way the move went (source, landings,
+  // target), already checked; else the shortest.
+  TPlayed Play(const TMove& move, TMover mover, std::vector<TSquare> path = {});
   // The computer or the partner cannot move: the turn comes back.
   void Pass(TMover mover);
 

@@ -236,6 +236,8 @@ class TReader {
 
   TRecordMove ReadMove(std::string_view token, int line) {
     TRecordMove move{{}, line, std::string(token)};
+    // A side that cannot move passes: no squares.
+    if (token == PassText) return move;
     // "4344", or squares joined by '-'.
     const bool fourDigits = token.size() == 4 && std::all_of(token.begin(), token.end(), IsDigit);
     std::size_t at = 0;
@@ -321,6 +323,7 @@ TRecordText ParseRecordText(std::string_view bytes) {
 }
 
 std::string SquaresText(const std::vector<TSquare>& squares) {
+  if (squares.empty()) return std::string(PassText);
   std::string text;
   for (const TSquare& square : squares) {
     if (!text.empty()) text += '-';

@@ -19,8 +19,11 @@ struct TRecordTag {
   friend bool operator==(const TRecordTag&, const TRecordTag&) = default;
 };
 
+// A pass, as PGN writes a move that is none: a side walled in cannot move.
+inline constexpr std::string_view PassText = "--";
+
 struct TRecordMove {
-  std::vector<TSquare> Squares;  // every square visited, from first to last
+  std::vector<TSquare> Squares;  // every square visited, from first to last; none: a pass
   int Line = 0;                  // 1-based line of the text it was read from
   std::string Text;              // as written, for messages
 };
@@ -66,7 +69,7 @@ TRecordText ParseRecordText(std::string_view bytes);
 // Control characters in tag values become spaces, so the text stays readable.
 std::string FormatRecordText(const TRecordText& record);
 
-// The squares of a move joined by '-': "41-43-45".
+// The squares of a move joined by '-': "41-43-45"; a pass is "--".
 std::string SquaresText(const std::vector<TSquare>& squares);
 
 // The same game: the same result, the same squares in every move, the same
