@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -171,13 +172,16 @@ const Sequence Sequences[] = {
       {Partner, {6, 6, 6, 5}, TPlayed::Refused, 0, 40, 39, 0, 1, true},
       {Local, {4, 6, 4, 7}, TPlayed::Refused, 0, 40, 39, 0, 1, true}},
      {{1, {{4, 5}, {4, 6}}}}},
+    // Only the mover's own moves count: 39 of the player's and 38 of the
+    // computer's are not 40.
     {"LocalKeepsAPieceAtHomeThroughItsThirtyNinthMove",
      [](TGame& g) {
        Put(g.Board, {{1, 1}, {4, 5}}, 1);
        Put(g.Board, {{6, 6}}, -1);
        g.LocalMoveCount = 38;
+       g.OpponentMoveCount = 38;
      },
-     {{Local, {4, 5, 4, 6}, TPlayed::Moved, 0, 39, 0, 0, 0, false}},
+     {{Local, {4, 5, 4, 6}, TPlayed::Moved, 0, 39, 38, 0, 0, false}},
      {{1, {{4, 5}, {4, 6}}}}},
     {"LocalPieceAtHomeAtTheFortiethMoveWithTheRuleOff",
      [](TGame& g) {
@@ -283,6 +287,8 @@ TEST_P(PlayedSequence, GivesTheResultTurnCountsOutcomeAndRecord) {
   EXPECT_EQ(game.Moves, sequence.moves);
 }
 
+void PrintTo(const Sequence& sequence, std::ostream* os) { *os << sequence.name; }
+
 INSTANTIATE_TEST_SUITE_P(Moves, PlayedSequence, testing::ValuesIn(Sequences),
                          [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
@@ -309,7 +315,7 @@ const Illegal IllegalMoves[] = {
     {"ComputerLeavesTheBoard", Computer, {6, 5, 9, 5}},
     {"PartnerMovesTheLocalPiece", Partner, {4, 5, 4, 6}},
     {"PartnerStepsDiagonally", Partner, {5, 5, 4, 6}},
-    {"PartnerJumpsTwoSquaresSideways", Partner, {6, 5, 8, 6}},
+    {"PartnerMakesAKnightsMove", Partner, {6, 5, 8, 6}},
 };
 
 class IllegalMove : public testing::TestWithParam<Illegal> {};
@@ -332,21 +338,43 @@ TEST_P(IllegalMove, IsRefusedAndLeavesTheGameAsItWas) {
   ExpectSameGame(game, before);
 }
 
+void PrintTo(const Illegal& illegal, std::ostream* os) { *os << illegal.name; }
+
 INSTANTIATE_TEST_SUITE_P(Moves, IllegalMove, testing::ValuesIn(IllegalMoves),
                          [](const testing::TestParamInfo<Illegal>& info) { return std::string(info.param.name); });
 
-// The legal counterparts of the position above, so that the refusals are
-// about the moves and not about the position.
-TEST(IllegalMove, ThePositionStillAllowsMovesForBothSides) {
-  const TGame game = HandMade([](TGame& g) {
+// The position above allows moves for both sides: the refusals are about
+// the moves, not about a side that could not move at all.
+TEST(IllegalMovePosition, HasLegalMovesForBothSides) {
+  TGame game = HandMade([](TGame& g) {
     Put(g.Board, {{4, 4}, {4, 5}}, 1);
     Put(g.Board, {{5, 5}, {6, 5}}, -1);
   });
-  EXPECT_TRUE(game.IsLegalFor(1, {4, 4, 3, 4}));
-  EXPECT_TRUE(game.IsLegalFor(1, {4, 5, 6, 5 - 0}) == false);
-  EXPECT_TRUE(game.IsLegalFor(1, {4, 5, 7, 5}) == false);
-  EXPECT_TRUE(game.IsLegalFor(-1, {5, 5, 3, 5}));
-  EXPECT_TRUE(game.IsLegalFor(-1, {6, 5, 6, 4}));
+  TGame other = game;
+  EXPECT_EQ(game.Play({4, 5, 4, 6}, Local), TPlayed::Moved);
+  EXPECT_EQ(other.Play({5, 5, 3, 5}, Computer), TPlayed::Moved);
+}
+
+// A move read from a record keeps the way it went there, not the shortest:
+// here the long way round (4, 4) - (6, 4) - (6, 6) - (4, 6) where one hop
+// over (4, 5) would do.
+TEST(GivenPath, IsRecordedAsGiven) {
+  TGame game = HandMade([](TGame& g) {
+    Put(g.Board, {{4, 4}, {5, 4}}, 1);
+    Put(g.Board, {{4, 5}, {6, 5}, {5, 6}}, -1);
+  });
+  const std::vector<TSquare> longWay{{4, 4}, {6, 4}, {6, 6}, {4, 6}};
+  EXPECT_EQ(game.Play({4, 4, 4, 6}, Local, longWay), TPlayed::Moved);
+  ASSERT_EQ(game.Moves.size(), 1u);
+  EXPECT_EQ(game.Moves.back().Path, longWay);
+  EXPECT_EQ(game.Board[4][6], 1);
+
+  TGame shortest = HandMade([](TGame& g) {
+    Put(g.Board, {{4, 4}, {5, 4}}, 1);
+    Put(g.Board, {{4, 5}, {6, 5}, {5, 6}}, -1);
+  });
+  EXPECT_EQ(shortest.Play({4, 4, 4, 6}, Local), TPlayed::Moved);
+  EXPECT_EQ(shortest.Moves.back().Path, (std::vector<TSquare>{{4, 4}, {4, 6}}));
 }
 
 TEST(Pass, RecordsAnEmptyMoveAndGivesTheTurnBack) {
@@ -375,12 +403,13 @@ struct NewGame {
   std::function<void(TGame&)> start;
   Byte serverBefore, clientBefore;
   Byte server, client, network, myTurn;
+  ShortInt firstMover;  // the server's player moves first, the client's second
 };
 
 const NewGame NewGames[] = {
-    {"AgainstTheComputer", [](TGame& g) { g.StartComputerGame(); }, 1, 1, 1, 1, 0, 1},
-    {"AsServer", [](TGame& g) { g.StartNetworkGame(TGame::TRole::Server); }, 0, 1, 1, 1, 1, 1},
-    {"AsClient", [](TGame& g) { g.StartNetworkGame(TGame::TRole::Client); }, 1, 0, 1, 1, 1, 0},
+    {"AgainstTheComputer", [](TGame& g) { g.StartComputerGame(); }, 1, 1, 1, 1, 0, 1, 1},
+    {"AsServer", [](TGame& g) { g.StartNetworkGame(TGame::TRole::Server); }, 0, 1, 1, 1, 1, 1, 1},
+    {"AsClient", [](TGame& g) { g.StartNetworkGame(TGame::TRole::Client); }, 1, 0, 1, 1, 1, 0, -1},
 };
 
 class NewGameStart : public testing::TestWithParam<NewGame> {};
@@ -405,6 +434,8 @@ TEST_P(NewGameStart, KeepsTheRunsChoicesAndResetsTheRest) {
   game.LocalMoveCount = 41;
   game.OpponentMoveCount = 40;
   game.Moves = {{1, {{3, 3}, {3, 4}}}, {-1, {}}};
+  game.FirstMover = ShortInt(-start.firstMover);
+  game.OtherTags = {{"Event", "an old game"}};
 
   start.start(game);
 
@@ -414,6 +445,7 @@ TEST_P(NewGameStart, KeepsTheRunsChoicesAndResetsTheRest) {
   EXPECT_FALSE(game.HomeCornerRule);
   EXPECT_EQ(game.NetworkGame, start.network);
   EXPECT_EQ(game.MyTurn, start.myTurn);
+  EXPECT_EQ(game.FirstMover, start.firstMover);
 
   TBoard setup;
   SetupBoard(setup);
@@ -428,8 +460,11 @@ TEST_P(NewGameStart, KeepsTheRunsChoicesAndResetsTheRest) {
   EXPECT_EQ(game.LocalMoveCount, 0);
   EXPECT_EQ(game.OpponentMoveCount, 0);
   EXPECT_TRUE(game.Moves.empty());
+  EXPECT_TRUE(game.OtherTags.empty());
   EXPECT_FALSE(game.Over());
 }
+
+void PrintTo(const NewGame& start, std::ostream* os) { *os << start.name; }
 
 INSTANTIATE_TEST_SUITE_P(Starts, NewGameStart, testing::ValuesIn(NewGames),
                          [](const testing::TestParamInfo<NewGame>& info) { return std::string(info.param.name); });
