@@ -2,17 +2,19 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
 
 constexpr const char* Help =
-    "Usage: vantrel [OPTION]\n"
+    "Usage: vantrel [OPTION] [FILE]\n"
     "Vantrel, a two-player corner game on an 8x8 board: play the computer at\n"
     "three levels, or another copy of the game over TCP (ports 1024 and 1025).\n"
     "It reads its pictures, cursors and help file from its working folder;\n"
     "the installed 'vantrel' command starts it in its data folder.\n"
+    "FILE, a game record (.vantrel), opens at its last position.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
@@ -25,7 +27,7 @@ int Refuse(const QString& what) {
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
+std::optional<int> HandleCommandLine(int argc, char** argv, QString& record) {
   if (argc <= 1) return std::nullopt;
   // A core application only: --help must work where no display is.
   const QCoreApplication core(argc, argv);
@@ -35,8 +37,11 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
   parser.addOption(help);
   parser.addOption(version);
   if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
-  if (!parser.positionalArguments().isEmpty())
-    return Refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+  const QStringList files = parser.positionalArguments();
+  // One record at most, and none beside an option that answers and exits.
+  const bool answers = parser.isSet(help) || parser.isSet(version);
+  if (files.size() > (answers ? 0 : 1))
+    return Refuse(QStringLiteral("unexpected argument '%1'").arg(files[answers ? 0 : 1]));
   if (parser.isSet(help)) {
     std::fputs(Help, stdout);
     return 0;
@@ -45,5 +50,6 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     std::printf("vantrel %s\n", VANTREL_VERSION);
     return 0;
   }
+  if (!files.isEmpty()) record = QFileInfo(files.first()).absoluteFilePath();
   return std::nullopt;
 }

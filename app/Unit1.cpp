@@ -48,6 +48,9 @@ TForm1::TForm1(QWidget* parent)
   View->ForgetMarks();
   View->ShowLastMoveMarks(PaintBox1->Canvas(), ShowLastMove1->Checked());
   Flow->UpdateMoveMenu();
+  // A game against the computer that the last run left unfinished goes on.
+  RunGuarded([this] { Flow->ResumeKeptGame(); });
+  FillMoveList();
 }
 
 TForm1::~TForm1() {
@@ -76,6 +79,10 @@ void TForm1::CreateParts() {
   window.AnimateMoves = AnimateMoves1;
   window.PlaceStrip = [this] { PlaceStripLabels(); };
   Flow = std::make_unique<TGameFlow>(this, std::move(window));
+  Flow->GameChanged = [this] {
+    ShowGameChoices();
+    FillMoveList();
+  };
   Flow->Game.HomeCornerRule = HomeCornerRule1->Checked();
   Input = std::make_unique<TLocalInput>(*Flow);
   Partner = std::make_unique<TNetworkPartner>(*Flow, TNetworkSockets{ClientSocket1, ServerSocket1, ClientSocket2,
@@ -112,6 +119,12 @@ void TForm1::CreateComponents() {
   MoveCountLabel1->setWordWrap(true);
   MoveCountLabel1->setTextFormat(Qt::PlainText);
   MoveCountLabel1->hide();
+  MoveList1 = new QListWidget(client);
+  MoveList1->setObjectName(QStringLiteral("MoveList1"));
+  //: Screen-reader name of the list of the game's moves beside the board
+  MoveList1->setAccessibleName(tr("Moves"));
+  MoveList1->setSelectionMode(QAbstractItemView::SingleSelection);
+  MoveList1->hide();
   setCentralWidget(client);
 
   MainMenu1 = menuBar();
@@ -134,7 +147,22 @@ void TForm1::CreateComponents() {
   Master1 = new TMenuItem(tr("&master"), this);
   Difficult1->addAction(Master1);
   Beginner1->SetChecked(true);
+  // The game records after the game commands, as desktop games have them.
+  Game1->addSeparator();
+  OpenGame1 = new TMenuItem(tr("&Open Game..."), this);
+  OpenRecent1 = new QMenu(tr("Open &Recent"), this);
+  SaveGame1 = new TMenuItem(tr("Sa&ve Game..."), this);
+  CopyGame1 = new TMenuItem(tr("Cop&y Game"), this);
+  PasteGame1 = new TMenuItem(tr("Pas&te Game"), this);
+  OpenGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  SaveGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Game1->addAction(OpenGame1);
+  Game1->addMenu(OpenRecent1);
+  Game1->addAction(SaveGame1);
+  Game1->addAction(CopyGame1);
+  Game1->addAction(PasteGame1);
   Exit1 = new TMenuItem(tr("E&xit"), this);
+  Game1->addSeparator();
   Game1->addAction(Exit1);
   // The keys desktops use for a new game and for quitting.
   Compom1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -157,6 +185,9 @@ void TForm1::CreateComponents() {
   Settings1->addAction(AnimateMoves1);
   HomeCornerRule1 = new TMenuItem(tr("&Home Corner Rule"), this);
   Settings1->addAction(HomeCornerRule1);
+  ShowMoveList1 = new TMenuItem(tr("Show &Move List"), this);
+  ShowMoveList1->SetChecked(SettingOn(SettingKey::ShowMoveList, false));
+  Settings1->addAction(ShowMoveList1);
   HomeCornerRule1->SetChecked(SettingOn(SettingKey::HomeCornerRule, true));
   Help1 = MainMenu1->addMenu(tr("&Help"));
   //: Help menu: opens the help with the rules of the game
@@ -164,7 +195,7 @@ void TForm1::CreateComponents() {
   About1 = new TMenuItem(tr("&About "), this);
   Help1->addAction(TheRulezzofThisGames1);
   Help1->addAction(About1);
-  for (QWidget* menu : {static_cast<QWidget*>(MainMenu1), static_cast<QWidget*>(Game1),
+  for (QWidget* menu : {static_cast<QWidget*>(MainMenu1), static_cast<QWidget*>(Game1), static_cast<QWidget*>(OpenRecent1),
                         static_cast<QWidget*>(Difficult1), static_cast<QWidget*>(Move1),
                         static_cast<QWidget*>(Settings1), static_cast<QWidget*>(Help1)})
     UnderlineMnemonicsOnlyAfterAlt(menu);
@@ -181,7 +212,7 @@ void TForm1::CreateComponents() {
   ServerSocket2 = new TServerSocket(this);
 
   PlaceStripLabels();
-  setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
+  PlaceMoveList();
   PlaceOnScreen();
 }
 
@@ -202,6 +233,18 @@ void TForm1::ConnectEvents() {
   Hint1->OnClick = [this] { Hint1Click(Hint1); };
   ShowLastMove1->OnClick = [this] { ShowLastMove1Click(ShowLastMove1); };
   AnimateMoves1->OnClick = [this] { AnimateMoves1Click(AnimateMoves1); };
+  SaveGame1->OnClick = [this] { SaveGame1Click(SaveGame1); };
+  OpenGame1->OnClick = [this] { OpenGame1Click(OpenGame1); };
+  CopyGame1->OnClick = [this] { CopyGame1Click(CopyGame1); };
+  PasteGame1->OnClick = [this] { PasteGame1Click(PasteGame1); };
+  ShowMoveList1->OnClick = [this] { ShowMoveList1Click(ShowMoveList1); };
+  connect(OpenRecent1, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { FillRecentMenu(); }); });
+  // Choosing a move, by click or keys, shows its position.
+  connect(MoveList1, &QListWidget::currentRowChanged, this, [this](int row) {
+    RunGuarded([this, row] {
+      if (row >= 0 && std::size_t(row) != Flow->ShownPly()) Flow->ShowPly(std::size_t(row));
+    });
+  });
   // A command never meets a half-drawn move: a slide still under way ends first.
   for (TMenuItem* item : findChildren<TMenuItem*>())
     item->OnClick = [this, click = item->OnClick] {
@@ -242,6 +285,18 @@ void TForm1::ConnectEvents() {
     ServerSocket1ClientError(s, c, e, code);
   };
   ClientSocket2->OnRead = [this](QObject* s, TCustomWinSocket* c) { ClientSocket2Read(s, c); };
+}
+
+// Unchecked, the window is exactly as it always was; checked, it grows to
+// the right for the list, which runs the board's height.
+void TForm1::PlaceMoveList() {
+  constexpr int ListWidth = 150;
+  const bool shown = ShowMoveList1->Checked();
+  const int width = ClientWidth + (shown ? ListWidth + 4 : 0);
+  MoveList1->setGeometry(ClientWidth, StripTop, ListWidth, StripBottom - StripTop);
+  MoveList1->setVisible(shown);
+  centralWidget()->setFixedSize(width, ClientHeight - StatusBarHeight);
+  setFixedSize(width, ClientHeight + MainMenu1->sizeHint().height());
 }
 
 // With the rule off the notes have the whole strip, as they always had.

@@ -4,6 +4,7 @@
 // (view/), local input (game/) and the network partner (net/) do the work,
 // and each handler whose behaviour lives there is a one-line forward.
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +60,14 @@ class TForm1 : public QMainWindow {
   TMenuItem* HomeCornerRule1;
   TMenuItem* Master1;
   QLabel* MoveCountLabel1;  // beside the board, under the notes: moves and the home-corner warning
+  // Game records: saved, opened, copied and pasted as text.
+  TMenuItem* SaveGame1;
+  TMenuItem* OpenGame1;
+  QMenu* OpenRecent1;
+  TMenuItem* CopyGame1;
+  TMenuItem* PasteGame1;
+  TMenuItem* ShowMoveList1;
+  QListWidget* MoveList1;  // right of the board while Settings > Show Move List is checked
 
   // The parts that do the work, made with the window.
   std::unique_ptr<TBoardView> View;
@@ -86,6 +95,13 @@ class TForm1 : public QMainWindow {
   void Redo1Click(QObject* Sender);
   void Hint1Click(QObject* Sender);
   void ShowLastMove1Click(QObject* Sender);
+  void SaveGame1Click(QObject* Sender);
+  void OpenGame1Click(QObject* Sender);
+  void CopyGame1Click(QObject* Sender);
+  void PasteGame1Click(QObject* Sender);
+  void ShowMoveList1Click(QObject* Sender);
+  // A record file from the command line, the recent files or a dialog.
+  bool OpenGameFile(const QString& path);
   void AnimateMoves1Click(QObject* Sender);
   void PaintBox1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                         int Y);
@@ -115,6 +131,11 @@ class TForm1 : public QMainWindow {
   void ConnectEvents();
   void PlaceStripLabels();
   void CheckLevel(TMenuItem* item);  // the level items' one check mark
+  void ShowGameChoices();            // the level and rule of the game shown
+  void FillRecentMenu();
+  void RememberRecent(const QString& path);
+  void FillMoveList();
+  void PlaceMoveList();  // the window grows right of the board for the list
 
   // app/DisplayScale.cpp
   void PlaceOnScreen();

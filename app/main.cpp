@@ -8,7 +8,8 @@
 #include "Unit3.h"
 
 int main(int argc, char** argv) {
-  if (const auto status = HandleCommandLine(argc, argv)) return *status;
+  QString record;
+  if (const auto status = HandleCommandLine(argc, argv, record)) return *status;
   QApplication app(argc, argv);
   InstallDesktopLanguage();
   // Where QSettings keeps the player's choices: ~/.config/Vantrel/Vantrel.conf.
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
   TAboutBox about;
   about.hide();
   form.show();
+  if (!record.isEmpty()) form.OpenGameFile(record);
   return app.exec();
 }

@@ -12,13 +12,14 @@
 #include "Master.h"
 #include "Match.h"
 #include "Position.h"
+#include "RecordCommands.h"
 
 namespace {
 
 constexpr const char* Usage =
     "use: vantrel-engine turn DEPTH POSITION | vantrel-engine turn --level LEVEL POSITION [--moves N] | "
-    "vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--judged first|second] | "
-    "vantrel-engine bench "
+    "vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--judged first|second] "
+    "[--records DIR] | vantrel-engine replay FILE | vantrel-engine bench "
     "[--level master]; DEPTH 1..5; LEVEL beginner, advanced, professional or master; POSITION 64 "
     "characters column by column, W player, B computer, . empty";
 
@@ -26,7 +27,8 @@ constexpr const char* Help =
     "Usage: vantrel-engine turn DEPTH POSITION\n"
     "       vantrel-engine turn --level LEVEL POSITION [--moves N] [--rule on|off] [--time MS | --depth D]\n"
     "       vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--judged first|second]\n"
-    "                                        [--time MS | --depth D]\n"
+    "                                        [--time MS | --depth D] [--records DIR]\n"
+    "       vantrel-engine replay FILE\n"
     "       vantrel-engine bench [--level master]\n"
     "The computer opponent of Vantrel, on the command line.\n"
     "\n"
@@ -39,6 +41,9 @@ constexpr const char* Help =
     "                       the seed, each played with both colours, 300 plies at most:\n"
     "                       one line per game, then wins, draws, unfinished games,\n"
     "                       plies and move times\n"
+    "  replay FILE          plays the moves of a game record through the game's rules:\n"
+    "                       'position P' (the final position, W the side that moved\n"
+    "                       first), 'moves N' (passes included) and 'result R'\n"
     "  bench                fixed positions at depth 5: search entries and time,\n"
     "                       then the master at fixed depths: nodes and time\n"
     "  bench --level master only the master's part\n"
@@ -57,6 +62,8 @@ constexpr const char* Help =
     "  --judged first|second\n"
     "                  the side whose moves the end test follows in a match: the\n"
     "                  side that moves first (default) or the other one\n"
+    "  --records DIR   write each game of the match as a game record into DIR\n"
+    "                  (created when missing): DIR/game-001.vantrel, ...\n"
     "\n"
     "POSITION is 64 characters, column by column from column 1, row 1 upwards:\n"
     "W the player's piece, B the computer's, . empty; exactly 12 of each.\n"
@@ -67,7 +74,10 @@ constexpr const char* Help =
     "(W). With the rule on, a side that breaks the home-corner rule loses at once.\n"
     "Bad input prints one line on stderr and exits with status 2.\n";
 
-int Fail(std::ostream& err, const std::string& message) {
+int Fail(std::ostream& err, std::string message) {
+  // One line whatever a file name or a record's text held.
+  for (char& ch : message)
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
   err << "vantrel-engine: " << message << "\n";
   return 2;
 }
@@ -100,15 +110,17 @@ struct Options {
   bool rule = true;
   bool judgeFirst = true;
   TMasterLimits master{};
-  bool seen[7] = {};
+  std::string records;  // empty: none
+  bool seen[8] = {};
 };
 
 bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
                   const std::vector<std::string>& allowed, Options& o, std::string& error) {
-  static const char* const Names[] = {"--moves", "--games", "--seed", "--rule", "--time", "--depth", "--judged"};
+  static const char* const Names[] = {"--moves", "--games", "--seed", "--rule",
+                                      "--time",  "--depth", "--judged", "--records"};
   for (std::size_t i = first; i < args.size(); i += 2) {
     int which = -1;
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < 8; ++k)
       if (args[i] == Names[k]) which = k;
     if (which < 0 || std::find(allowed.begin(), allowed.end(), args[i]) == allowed.end()) {
       error = "unknown option '" + args[i] + "'";
@@ -152,6 +164,10 @@ bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
         if (v != "first" && v != "second") return error = "--judged must be first or second", false;
         o.judgeFirst = v == "first";
         break;
+      case 7:
+        if (v.empty()) return error = "--records needs a folder", false;
+        o.records = v;
+        break;
     }
   }
   if (o.seen[4] && o.seen[5]) return error = "--time and --depth exclude each other", false;
@@ -193,13 +209,20 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       return Fail(err, "LEVEL must be beginner, advanced, professional or master");
   Options o;
   std::string error;
-  if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--judged", "--time", "--depth"}, o, error))
+  if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--judged", "--time", "--depth", "--records"}, o, error))
     return Fail(err, error);
   options.Games = int(o.games);
   options.Seed = std::uint64_t(o.seed);
   options.Rule = o.rule;
   options.Master = o.master;
   options.JudgedSide = o.judgeFirst ? TJudgedSide::FirstMover : TJudgedSide::SecondMover;
+  const TMatchRecords records(o.records, options.JudgedSide, options.Rule, TodayAsRecordDate());
+  std::string recordError;
+  if (!o.records.empty()) {
+    // Before the first game: a folder that cannot be made costs no match.
+    if (!records.Prepare(recordError)) return Fail(err, recordError);
+    options.OnGame = [&](const TMatchGame& game) { return records.Write(game, recordError); };
+  }
   out << "match " << LevelName(options.Levels[0]) << " against " << LevelName(options.Levels[1]) << ", "
       << options.Games << " games, seed " << options.Seed << ", rule " << (options.Rule ? "on" : "off")
       << ", judged " << (o.judgeFirst ? "first" : "second");
@@ -207,6 +230,7 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   else out << ", master time " << options.Master.TimeMs << " ms";
   out << "\n";
   const TMatchResult r = PlayMatch(options, out);
+  if (!recordError.empty()) return Fail(err, recordError);
   out << std::fixed << std::setprecision(3);
   for (int k = 0; k < 2; ++k) {
     const TPlayerResult& p = r.Players[k];
@@ -216,6 +240,13 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   }
   out << std::setprecision(1) << "games " << r.Games << ", draws " << r.Draws << ", unfinished " << r.Unfinished
       << ", plies mean " << (r.Games ? double(r.Plies) / r.Games : 0.0) << " max " << r.MaxPlies << "\n";
+  return 0;
+}
+
+int Replay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) return Fail(err, std::string("replay needs one FILE (") + Usage + ")");
+  std::string error;
+  if (!ReplayRecordFile(args[1], out, error)) return Fail(err, error);
   return 0;
 }
 
@@ -308,5 +339,6 @@ int RunEngineCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (args[0] == "bench" && args.size() == 3 && args[1] == "--level" && args[2] == "master")
     return MasterBench(out, err);
   if (args[0] == "match") return Match(args, out, err);
+  if (args[0] == "replay") return Replay(args, out, err);
   return Fail(err, "unknown command '" + args[0] + "' (" + Usage + ")");
 }

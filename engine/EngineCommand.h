@@ -1,6 +1,7 @@
 #pragma once
-// The `vantrel-engine` command line: the computer's reply to a position, and
-// a fixed benchmark whose total of search entries is a signature of the
+// The `vantrel-engine` command line: the computer's reply to a position,
+// matches between levels, game records replayed or written by a match, and a
+// fixed benchmark whose total of search entries is a signature of the
 // search's results.
 #include <iosfwd>
 #include <string>

@@ -27,7 +27,8 @@ Position Start(bool rule) {
 
 // A few random plies from the start, none of them going back, so that every
 // pair of games begins somewhere else while staying a sensible opening.
-Position Opening(const TMatchOptions& options, int index) {
+// `played` gets its moves, so that a record of the game starts from the start.
+Position Opening(const TMatchOptions& options, int index, std::vector<TMove>& played) {
   std::mt19937_64 random(options.Seed * 1'000'003ULL + std::uint64_t(index));
   Position p = Start(options.Rule);
   master::Move moves[master::MaxMoves];
@@ -38,7 +39,9 @@ Position Opening(const TMatchOptions& options, int index) {
     for (int i = 0; i < count; ++i)
       if (steps[master::To(moves[i])] < steps[master::From(moves[i])]) moves[forward++] = moves[i];
     if (forward == 0) break;
-    p.Make(moves[random() % std::uint64_t(forward)]);
+    const master::Move chosen = moves[random() % std::uint64_t(forward)];
+    p.Make(chosen);
+    played.push_back(master::ToTMove(chosen));
   }
   return p;
 }
@@ -70,22 +73,22 @@ bool IsLegal(const Position& p, master::Move m) {
   return (p.pieces[p.side] & Bit(from)) && (Targets(from, p.Occupied()) & Bit(to));
 }
 
-enum class Outcome { Unfinished, Draw, Side0, Side1 };
-
-struct GameRecord {
-  Outcome outcome = Outcome::Unfinished;
+struct PlayedGame {
+  TMatchOutcome outcome = TMatchOutcome::Unfinished;
   bool byRule = false;
-  int plies = 0;
+  int plies = 0;  // after the opening
   Position last;
+  std::vector<TMove> moves;  // from the start, the opening's first
 };
 
-}  // namespace
+constexpr TMatchOutcome WinOf(int side) {
+  return side == 0 ? TMatchOutcome::FirstMoverWins : TMatchOutcome::SecondMoverWins;
+}
 
-namespace {
-
-// One game; `players[s]` is the index of the named player on side s.
-GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[2], TMatchResult& result) {
-  GameRecord record;
+// One game from the opening `p`, whose moves `record` already holds;
+// `players[s]` is the index of the named player on side s.
+void PlayGame(const TMatchOptions& options, Position p, const int players[2], TMatchResult& result,
+              PlayedGame& record) {
   record.last = p;
   int passes = 0;
   const ShortInt judged = SideValue(options.JudgedSide == TJudgedSide::FirstMover ? 0 : 1);
@@ -103,7 +106,8 @@ GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[
     player.MaxMs = std::max(player.MaxMs, ms);
     ++record.plies;
     if (!found) {
-      if (++passes == 2) break;  // neither side can move: the game cannot go on
+      record.moves.push_back(TMove{});
+      if (++passes == 2) return;  // neither side can move: the game cannot go on
       p.Pass();
       continue;
     }
@@ -111,25 +115,25 @@ GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[
     if (!IsLegal(p, m)) {
       // A player that answers with an illegal move loses: it never happens
       // with a sound engine, and a match must say so when it does.
-      record.outcome = side == 0 ? Outcome::Side1 : Outcome::Side0;
-      return record;
+      record.outcome = WinOf(1 - side);
+      return;
     }
     p.Make(m);
     record.last = p;
+    record.moves.push_back(master::ToTMove(m));
     const TGameEnd end = EndAfterMove(master::BoardOf(p), SideValue(side), judged);
     if (end.Over) {
-      const Outcome judgedWins = judged == 1 ? Outcome::Side0 : Outcome::Side1;
-      const Outcome judgedLoses = judged == 1 ? Outcome::Side1 : Outcome::Side0;
-      record.outcome = end.Outcome == 3 ? Outcome::Draw : end.Outcome == 1 ? judgedWins : judgedLoses;
-      return record;
+      const TMatchOutcome judgedWins = WinOf(judged == 1 ? 0 : 1);
+      const TMatchOutcome judgedLoses = WinOf(judged == 1 ? 1 : 0);
+      record.outcome = end.Outcome == 3 ? TMatchOutcome::Draw : end.Outcome == 1 ? judgedWins : judgedLoses;
+      return;
     }
     if (master::BrokeRule(p, side)) {
-      record.outcome = side == 0 ? Outcome::Side1 : Outcome::Side0;
+      record.outcome = WinOf(1 - side);
       record.byRule = true;
-      return record;
+      return;
     }
   }
-  return record;
 }
 
 }  // namespace
@@ -137,10 +141,11 @@ GameRecord PlayGame(const TMatchOptions& options, Position p, const int players[
 TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log) {
   TMatchResult result;
   for (int game = 0; game < options.Games; ++game) {
-    const Position opening = Opening(options, game / 2);
+    PlayedGame record;
+    const Position opening = Opening(options, game / 2, record.moves);
     // Even games: the first named player has the side that moves first.
     const int players[2] = {game % 2, 1 - game % 2};
-    const GameRecord record = PlayGame(options, opening, players, result);
+    PlayGame(options, opening, players, result, record);
     ++result.Games;
     result.Plies += record.plies;
     result.MaxPlies = std::max(result.MaxPlies, record.plies);
@@ -149,7 +154,7 @@ TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log) {
     log << "game " << game + 1 << " opening " << game / 2 + 1 << ", " << name[0] << " W against " << name[1]
         << " B: ";
     switch (record.outcome) {
-      case Outcome::Unfinished: {
+      case TMatchOutcome::Unfinished: {
         ++result.Unfinished;
         // Where it stuck: pieces still at home block the other side's corner.
         log << "unfinished (";
@@ -161,10 +166,10 @@ TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log) {
         log << ")";
         break;
       }
-      case Outcome::Draw: ++result.Draws; log << "draw"; break;
-      case Outcome::Side0:
-      case Outcome::Side1: {
-        const int side = record.outcome == Outcome::Side0 ? 0 : 1;
+      case TMatchOutcome::Draw: ++result.Draws; log << "draw"; break;
+      case TMatchOutcome::FirstMoverWins:
+      case TMatchOutcome::SecondMoverWins: {
+        const int side = record.outcome == TMatchOutcome::FirstMoverWins ? 0 : 1;
         ++result.Players[players[side]].Wins;
         if (record.byRule) ++result.Players[players[side]].WinsByRule;
         log << name[side] << (side == 0 ? " (W)" : " (B)") << " wins"
@@ -173,6 +178,17 @@ TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log) {
       }
     }
     log << ", " << record.plies << " plies\n" << std::flush;
+    if (options.OnGame) {
+      TMatchGame played;
+      played.Number = game + 1;
+      played.Levels[0] = options.Levels[players[0]];
+      played.Levels[1] = options.Levels[players[1]];
+      played.Moves = std::move(record.moves);
+      played.Outcome = record.outcome;
+      played.ByRule = record.byRule;
+      played.Final = master::BoardOf(record.last);
+      if (!options.OnGame(played)) break;
+    }
   }
   return result;
 }

@@ -3,13 +3,33 @@
 // play through the computer's own turn, the master through its own engine.
 // Used by `vantrel-engine match`.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <vector>
 
+#include "Board.h"
 #include "Level.h"
 #include "Master.h"
 
 // The side whose moves the end test follows (Ending.h).
 enum class TJudgedSide : std::uint8_t { FirstMover, SecondMover };
+
+enum class TMatchOutcome : std::uint8_t { Unfinished, Draw, FirstMoverWins, SecondMoverWins };
+
+// One game as it was played, for a caller that keeps it (a game record). The
+// engine knows no records: it hands out the moves, and the caller writes them.
+struct TMatchGame {
+  int Number = 0;  // 1 for the match's first game
+  // The levels that played it: [0] the side that moved first (White), [1] the other.
+  TLevel Levels[2] = {TLevel::Master, TLevel::Master};
+  // Every ply from the starting position, the opening's included, in the view
+  // of the side that moved first (its pieces are 1 on a board). All zeros: a
+  // side that could not move passed.
+  std::vector<TMove> Moves;
+  TMatchOutcome Outcome = TMatchOutcome::Unfinished;
+  bool ByRule = false;  // the loser broke the home-corner rule
+  TBoard Final;         // the position the game ended in, in the same view
+};
 
 struct TMatchOptions {
   TLevel Levels[2] = {TLevel::Master, TLevel::Professional};
@@ -25,6 +45,9 @@ struct TMatchOptions {
   // follows his moves: the second mover filling first gives the first one
   // a last move, which draws if it fills its target too.
   TJudgedSide JudgedSide = TJudgedSide::FirstMover;
+  // Called after each game, once its line is written; false stops the match
+  // there (the caller could not keep the game and says why itself).
+  std::function<bool(const TMatchGame&)> OnGame;
 };
 
 // How one player (the first or the second named) fared.
@@ -45,5 +68,6 @@ struct TMatchResult {
   int MaxPlies = 0;
 };
 
-// Plays the match; writes one line per game to `log`.
+// Plays the match; writes one line per game to `log`. A match that OnGame
+// stopped counts the games played up to it.
 TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "MenuItem.h"
 #include "Outcome.h"
 #include "PaintBox.h"
+#include "RecordFiles.h"
 #include "Screen.h"
 #include "SquareWords.h"
 #include "StatusBar.h"
@@ -42,8 +44,11 @@ void DateGame(TGame& game) {
 
 void TGameFlow::NewNetworkGame(TGame::TRole role) {
   CancelComputer();
+  EndReview();
   Game.StartNetworkGame(role);
   DateGame(Game);
+  // A new game replaces the one kept from a game against the computer.
+  QFile::remove(KeptGamePath());
   StartMoveCount();
   View().ForgetMarks();
   History.Clear();
@@ -51,16 +56,20 @@ void TGameFlow::NewNetworkGame(TGame::TRole role) {
   // The game now holds the starting position; show it rather than the
   // previous game's picture.
   window_.Board->Repaint();
+  Changed();
 }
 
 void TGameFlow::NewComputerGame() {
   CancelComputer();
+  EndReview();
   Game.StartComputerGame();
   DateGame(Game);
   StartMoveCount();
   View().ForgetMarks();
   window_.Board->Repaint();
   StartGameHistory();
+  KeepGame();
+  Changed();
 }
 
 void TGameFlow::SetHomeCornerRule(bool on) {
@@ -84,6 +93,8 @@ void TGameFlow::PlayLocalMove(const TMove& move) {
   if (played == TPlayed::Ended) ReportOutcome(*window_.Status, Game.Outcome);
   if (played == TPlayed::LostByRule) ReportRuleLoss(TMover::Local);
   ShowMoveCount();
+  KeepGame();
+  Changed();
 
   // The turn passes on even after the last move: the peer must still see it,
   // and the computer's turn stops by itself at a finished game.
@@ -126,6 +137,8 @@ void TGameFlow::ApplyComputerReply(const TComputerReply& reply) {
     Screen.SetScreenCursor(crPlayArrow);
     Announce(window_.Board, window_.Status->PanelText(0));
     RecordGamePosition(false);
+    KeepGame();
+    Changed();
     return;
   }
   const TPlayed played = Game.Play(reply.Move, TMover::Computer);
@@ -140,9 +153,13 @@ void TGameFlow::ApplyComputerReply(const TComputerReply& reply) {
   if (played == TPlayed::LostByRule) ReportRuleLoss(TMover::Computer);
   // After the rule has judged: a reply that lost can be taken back too.
   RecordGamePosition(true);
+  KeepGame();
+  Changed();
 }
 
 void TGameFlow::ApplyPartnerMove(const TMove& move, const QString& finalText) {
+  // The partner's move is drawn on the game, not on a past position.
+  EndReview();
   const TPlayed played = Game.Play(move, TMover::Partner);
   if (played == TPlayed::Refused) return;
   //: Shown for a moment while the partner's move is drawn; the original reads "Data received" in Russian
@@ -153,6 +170,7 @@ void TGameFlow::ApplyPartnerMove(const TMove& move, const QString& finalText) {
   //: Said when the partner's move arrives; %1: the move, as in "4 3 to 4 4"
   Announce(window_.Board, QCoreApplication::translate("Network", "Partner: %1").arg(MoveText(move)));
   if (played == TPlayed::LostByRule) ReportRuleLoss(TMover::Partner);
+  Changed();
 }
 
 // The computer's or the partner's move, already in the game, drawn: at once

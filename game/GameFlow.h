@@ -8,11 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "ComputerOpponent.h"
 #include "Game.h"
 #include "GameHistory.h"
 #include "GameWindow.h"
+#include "RecordText.h"
 
 class TGameFlow {
  public:
@@ -26,6 +28,9 @@ class TGameFlow {
 
   // A network game sends each local move to the partner through this.
   std::function<void(const TMove&)> SendMove;
+  // After the game changed (a move, Undo, Redo, a new or opened game): the
+  // window shows the move list and the game's level and rule.
+  std::function<void()> GameChanged;
 
   // --- Starting games and choosing (the run's choices outlast a game)
   void NewComputerGame();
@@ -66,7 +71,28 @@ class TGameFlow {
   void ShowHint(const TMasterReply& reply);
   void ForgetHint();  // a hint being searched is dropped, a hint shown is taken away
 
+  // --- Records
+  // The record's game in place of this one, shown at its last position; an
+  // unfinished game against the computer goes on, any other is for review.
+  // A bad record raises an error and changes nothing.
+  void OpenRecord(const TRecordText& record, bool resumed = false);
+  // The game against the computer kept for the next start, after every move.
+  void KeepGame();
+  // At start: an unfinished game kept from the last run comes back.
+  void ResumeKeptGame();
+
+  // --- The move list: the game's moves, those Redo can bring back included
+  const TGame& Line() const;
+  std::size_t ShownPly() const;  // how many of the line's moves the board shows
+  // Shows the position after `ply` moves: in a game against the computer, a
+  // position where the player was to move becomes the game again, as Undo
+  // would make it; any other position is only looked at.
+  void ShowPly(std::size_t ply);
+  bool Reviewing() const { return review_.has_value(); }
+  void EndReview();  // the board shows the game again
+
  private:
+  void Changed();
   void ShowOpponentMove(TPlayed played, TMover mover);
   void ReportRuleLoss(TMover mover);
   void Restore(const THistoryEntry& entry);
@@ -77,4 +103,6 @@ class TGameFlow {
   TComputerOpponent computer_;
   TMasterThinker hint_;
   int warnedAtMove_ = -1;  // the local move count the warning was last announced at
+  std::optional<TGame> review_;  // a past position looked at from the move list
+  bool keepFailed_ = false;      // keeping the game failed once: told once a run
 };

@@ -51,7 +51,7 @@ bool TLocalInput::KeyDown(int Key, Qt::KeyboardModifiers Shift, const QString& T
 
   // The board's keys, one line each; the actions are the window's own steps.
   static constexpr auto Click = [](TLocalInput& input, TGameFlow& flow, TSquare at) {
-    const QString refusal = ClickRefusal(flow.Game, flow.ComputerThinking(), at);
+    const QString refusal = flow.Reviewing() ? ReviewRefusal() : ClickRefusal(flow.Game, flow.ComputerThinking(), at);
     input.PlayKeySquare(at);
     flow.Say(refusal);
   };
@@ -115,7 +115,9 @@ bool TLocalInput::KeyDown(int Key, Qt::KeyboardModifiers Shift, const QString& T
   const TMove move{Byte(TypedDigits[0].digitValue()), Byte(TypedDigits[1].digitValue()),
                    Byte(TypedDigits[2].digitValue()), Byte(TypedDigits[3].digitValue())};
   TypedDigits.clear();
-  if (const QString refusal = TypedMoveRefusal(flow.Game, flow.ComputerThinking(), move); !refusal.isEmpty()) {
+  const QString refusal =
+      flow.Reviewing() ? ReviewRefusal() : TypedMoveRefusal(flow.Game, flow.ComputerThinking(), move);
+  if (!refusal.isEmpty()) {
     flow.Say(refusal);
     return true;
   }

@@ -24,7 +24,7 @@ void TLocalInput::MouseUp(int x, int y) {
 
 void TLocalInput::PlaySquare(TSquare square) {
   TGame& game = flow_.Game;
-  if (game.MyTurn != 1) return;
+  if (game.MyTurn != 1 || flow_.Reviewing()) return;
   if (!OnBoard(square)) return;
   TBoardView& view = flow_.View();
   TCanvas& window = view.Box().Canvas();

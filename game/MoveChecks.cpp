@@ -10,6 +10,9 @@ QString TurnRefusal(const TGame& game, bool thinking) {
   if (game.MyTurn == 1) return {};
   if (thinking)
     return QCoreApplication::translate("MoveChecks", "The computer is thinking: wait for its move");
+  if (game.Review)
+    //: A move on a game opened from a file for review only
+    return QCoreApplication::translate("MoveChecks", "This game is open for review: start a new game to play");
   if (game.HomeCornerLoser != 0) return QCoreApplication::translate("MoveChecks", "The game is over");
   if (game.NetworkGame == 1)
     return QCoreApplication::translate("MoveChecks", "Not your turn: waiting for your partner's move");
@@ -90,4 +93,9 @@ QString TypedMoveRefusal(const TGame& game, bool thinking, const TMove& move) {
   if (toCell != 0) return OccupantRefusal(toCell, to);
   if (!game.CanMove(from, to)) return CannotReach(from, to);
   return {};
+}
+
+QString ReviewRefusal() {
+  //: A move while the board shows an earlier position chosen in the move list
+  return QCoreApplication::translate("MoveChecks", "This is an earlier position: choose the last move in the move list to play on");
 }

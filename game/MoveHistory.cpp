@@ -91,6 +91,8 @@ void TGameFlow::Undo() {
   //: Said after Move > Undo; %1: the moves taken back, e.g. "4 3 to 4 4 and 5 5 to 5 4"
   const QString text = QCoreApplication::translate("TForm1", "Undone: %1").arg(MovesText(position, undone));
   Restore(position);
+  KeepGame();
+  Changed();
   Announce(window_.Board, text);
 }
 
@@ -100,6 +102,8 @@ void TGameFlow::Redo() {
   const THistoryEntry& before = History.Entries()[History.Current()];
   const THistoryEntry& position = History.Redo();
   Restore(position);
+  KeepGame();
+  Changed();
   //: Said after Move > Redo; %1: the moves played again, e.g. "4 3 to 4 4 and 5 5 to 5 4"
   Announce(window_.Board, QCoreApplication::translate("TForm1", "Redone: %1").arg(MovesText(before, position)));
 }

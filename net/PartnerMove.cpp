@@ -63,7 +63,7 @@ TMove CheckPartnerMove(const TGame& game, std::string_view message, const TRecei
     Refuse(message,
            //: %1: the move message as received from the partner, normally four digits
            QT_TRANSLATE_NOOP("Network", "Move message '%1' names a square off the board"));
-  if (game.NetworkGame != 1 || game.MyTurn == 1 || game.HomeCornerLoser != 0)
+  if (game.NetworkGame != 1 || game.MyTurn == 1 || game.HomeCornerLoser != 0 || game.Review)
     Refuse(message,
            //: %1: the move message as received from the partner, normally four digits
            QT_TRANSLATE_NOOP("Network", "Move message '%1' came while no move of the partner was awaited"));

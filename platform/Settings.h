@@ -10,6 +10,8 @@ namespace SettingKey {
 inline constexpr char HomeCornerRule[] = "Game/HomeCornerRule";
 inline constexpr char ShowLastMove[] = "View/ShowLastMove";
 inline constexpr char AnimateMoves[] = "View/AnimateMoves";
+inline constexpr char ShowMoveList[] = "View/ShowMoveList";
+inline constexpr char RecentGames[] = "Game/RecentGames";
 }  // namespace SettingKey
 
 bool SettingOn(const char* key, bool byDefault);

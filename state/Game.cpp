@@ -73,7 +73,7 @@ std::vector<TSquare> TGame::MoveSquares(TSquare from, TSquare to) const {
 
 TPlayed TGame::Play(const TMove& move, TMover mover, std::vector<TSquare> path) {
   const ShortInt side = SideOf(mover);
-  if (HomeCornerLoser != 0 || !IsLegalFor(side, move)) return TPlayed::Refused;
+  if (Review || HomeCornerLoser != 0 || !IsLegalFor(side, move)) return TPlayed::Refused;
   const TSquare from{move.FromColumn, move.FromRow};
   const TSquare to{move.ToColumn, move.ToRow};
   Moves.push_back({side, path.empty() ? MoveSquares(from, to) : std::move(path)});

@@ -44,6 +44,7 @@ struct TGame {
   TLevel Level = TLevel::Beginner;
   bool HomeCornerRule = true;
   bool Started = false;  // a game command ran: the move count has a meaning
+  bool Review = false;   // an opened game to look at only: nobody moves in it
   // MySide: the local player lost by the home-corner rule; -MySide: the
   // other side did; 0: no one. Such a game is over for good.
   ShortInt HomeCornerLoser = 0;

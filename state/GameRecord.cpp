@@ -115,7 +115,7 @@ TRecordText RecordOfGame(const TGame& game) {
   return record;
 }
 
-TGame GameOfRecord(const TRecordText& record, std::size_t plies) {
+TGame GameOfRecord(const TRecordText& record, std::size_t plies, const std::function<void(const TGame&)>& each) {
   if (record.Moves.size() > MaxRecordMoves)
     //: %1: the most moves a game record file may hold
     throw ERecordError(0, QT_TRANSLATE_NOOP("Record", "The game has more than %1 moves"),
@@ -163,6 +163,7 @@ TGame GameOfRecord(const TRecordText& record, std::size_t plies) {
         //: %1: a line number of the file; %2: a move as "12. --" ("--" is a pass)
         Refuse(written, ply, QT_TRANSLATE_NOOP("Record", "Line %1: move %2 passes, but that side can move"));
       game.Pass(mover);
+      if (each) each(game);
       continue;
     }
     std::vector<TSquare> path;
@@ -178,6 +179,7 @@ TGame GameOfRecord(const TRecordText& record, std::size_t plies) {
     // Two squares that are not neighbours name a chain by its ends only.
     const bool step = std::abs(int(from.Column) - int(to.Column)) + std::abs(int(from.Row) - int(to.Row)) == 1;
     game.Play(move, mover, path.size() > 2 || step ? path : std::vector<TSquare>{});
+    if (each) each(game);
   }
   if (count == record.Moves.size() && ResultOf(game) != record.Result)
     //: %1: the result a game record file gives, such as 1-0; %2: the result its moves lead to

@@ -6,6 +6,7 @@
 // is read back by replaying its moves through the game's own rules, so a
 // record that opens is a game that could have been played.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "Game.h"
@@ -27,4 +28,6 @@ TRecordText RecordOfGame(const TGame& game);
 // ERecordError naming the line and the move, and why, when a move cannot be
 // played, when the game has more moves than MaxRecordMoves, or when the
 // result the record gives is not the one its moves lead to.
-TGame GameOfRecord(const TRecordText& record, std::size_t plies = std::size_t(-1));
+// `each`, when given, sees the game after every move.
+TGame GameOfRecord(const TRecordText& record, std::size_t plies = std::size_t(-1),
+                   const std::function<void(const TGame&)>& each = {});

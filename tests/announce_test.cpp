@@ -214,13 +214,15 @@ TEST_F(Heard, MenuItemsAreNamedByTheirCaptions) {
   const std::vector<std::pair<QMenu*, QStringList>> menus = {
       {Form().Game1,
        {QStringLiteral("Start as Server"), QStringLiteral("Connect to Host"), QStringLiteral("Play with Computer"),
-        QStringLiteral("level"), QStringLiteral("Exit")}},
+        QStringLiteral("level"), QStringLiteral("Open Game..."), QStringLiteral("Open Recent"),
+        QStringLiteral("Save Game..."), QStringLiteral("Copy Game"), QStringLiteral("Paste Game"), QStringLiteral("Exit")}},
       {Form().Difficult1,
        {QStringLiteral("beginner "), QStringLiteral("advanced"), QStringLiteral("professional"),
         QStringLiteral("master")}},
       {Form().Move1, {QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("Hint")}},
       {Form().Settings1,
-       {QStringLiteral("Show Last Move"), QStringLiteral("Animate Moves"), QStringLiteral("Home Corner Rule")}},
+       {QStringLiteral("Show Last Move"), QStringLiteral("Animate Moves"), QStringLiteral("Home Corner Rule"),
+        QStringLiteral("Show Move List")}},
       {Form().Help1, {QStringLiteral("Rulezz of this Game"), QStringLiteral("About ")}},
   };
   for (const auto& [menu, captions] : menus) {

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "EngineCommand.h"
+#include "Match.h"
+#include "Position.h"
+#include "RecordCommands.h"
+#include "RecordText.h"
 
 namespace {
 
@@ -63,6 +72,9 @@ TEST(EngineCommand, HelpAndVersionGoToStdoutWithStatusZero) {
     EXPECT_EQ(run.out.rfind(c.starts, 0), 0u) << c.args[0] << ": " << run.out;
     EXPECT_EQ(run.err, "") << c.args[0];
   }
+  const std::string help = Engine({"--help"}).out;
+  EXPECT_NE(help.find("\n       vantrel-engine replay FILE\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("[--records DIR]"), std::string::npos) << help;
 }
 
 TEST(EngineCommand, BadInputIsOneLineOnStderrAndStatusTwo) {
@@ -212,6 +224,13 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
       {"bench", "--level"},
       {"bench", "--level", "beginner"},
       {"bench", "--level", "master", "now"},
+      {"match", "master", "beginner", "--records"},
+      {"match", "master", "beginner", "--records", ""},
+      {"match", "master", "beginner", "--records", "a", "--records", "b"},
+      {"turn", "--level", "master", AfterOpening, "--records", "a"},
+      {"replay"},
+      {"replay", "a.vantrel", "b.vantrel"},
+      {"replay", "a.vantrel", "--depth", "1"},
   };
   for (const auto& args : cases) {
     std::string shown;
@@ -223,6 +242,203 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
     EXPECT_EQ(run.err.rfind("vantrel-engine: ", 0), 0u) << shown << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": one line";
   }
+}
+
+// A folder of its own for each test, removed after it.
+class EngineRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vantrel-engine-" + std::to_string(::getpid()) + "-" + info->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const std::string path = PathOf(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path folder_;
+};
+
+// Every stderr line of a refused command: status 2, nothing on stdout, one
+// line that starts with the command's name.
+void ExpectRefused(const CommandRun& run, const std::string& shown) {
+  EXPECT_EQ(run.status, 2) << shown;
+  EXPECT_EQ(run.out, "") << shown;
+  EXPECT_EQ(run.err.rfind("vantrel-engine: ", 0), 0u) << shown << ": " << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": one line: " << run.err;
+}
+
+// After 1. 43-44 57-55 2. 41-43-45, with White (the side that moved first) as W.
+const std::string AfterChain = "WWW.....WWW.....WWW......W.WW.......BB.B.....BBB.....BBB.....BBB";
+
+TEST_F(EngineRecords, ReplayPrintsThePositionInWhitesViewTheMovesAndTheResult) {
+  const std::string moves = "\n1. 43-44 57-55 2. 41-43-45 *\n";
+  std::string loss;  // White keeps a piece at home until its 40th move
+  for (int k = 0; k < 20; ++k) loss += std::to_string(2 * k + 1) + ". 43-44 56-55 " + std::to_string(2 * k + 2) +
+                                       ". 44-43 " + (k < 19 ? "55-56 " : "");
+  const struct {
+    const char* name;
+    std::string text;
+    std::string out;
+  } cases[] = {
+      {"against the computer", "[Level \"master\"]\n" + moves, "position " + AfterChain + "\nmoves 3\nresult *\n"},
+      {"saved by the server", "[White \"Player\"]\n" + moves, "position " + AfterChain + "\nmoves 3\nresult *\n"},
+      // The client's game is in Black's view: it must come out the same.
+      {"saved by the client", "[Side \"Black\"]\n" + moves, "position " + AfterChain + "\nmoves 3\nresult *\n"},
+      {"lost by the rule", "[Level \"beginner\"]\n\n" + loss + "0-1\n",
+       "position WWW.....WWW.....WWW.....WWW.........B.BB.....BBB.....BBB.....BBB\nmoves 79\nresult 0-1\n"},
+      {"no moves", "[Level \"beginner\"]\n\n*\n",
+       "position WWW.....WWW.....WWW.....WWW..........BBB.....BBB.....BBB.....BBB\nmoves 0\nresult *\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Engine({"replay", Write("game.vantrel", c.text)});
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+  }
+}
+
+TEST_F(EngineRecords, ReplayRefusesWhatIsNotAPlayableRecordFile) {
+  const std::string good = "[Level \"master\"]\n\n1. 43-44 *\n";
+  // Exactly the largest file a record may be: blanks may follow the result.
+  const std::string largest = Write("largest.vantrel", good + std::string(MaxRecordBytes - good.size(), ' '));
+  EXPECT_EQ(Engine({"replay", largest}).status, 0) << Engine({"replay", largest}).err;
+
+  const struct {
+    std::string path;
+    std::string says;
+  } cases[] = {
+      {PathOf("missing.vantrel"), "cannot read '" + PathOf("missing.vantrel") + "': no such file"},
+      {folder_.string(), "'" + folder_.string() + "' is a folder, not a game record"},
+      {Write("huge.vantrel", good + std::string(MaxRecordBytes - good.size() + 1, ' ')), "over 1 MiB"},
+      {Write("illegal.vantrel", "[Level \"master\"]\n\n1. 43-44 57-55 2. 43-45 *\n"),
+       "illegal.vantrel': Line 3: move 2. 43-45 is not a legal move of that side"},
+      {Write("square.vantrel", "[Level \"master\"]\n\n1. 43-44 57-59 *\n"), "square.vantrel': Line 3: "},
+      {Write("result.vantrel", "[Level \"master\"]\n\n1. 43-44 1-0\n"),
+       "The record gives the result 1-0, but its moves lead to *"},
+      // A tag value cannot break the message into lines.
+      {Write("level.vantrel", "[Level \"ex\tpert\"]\n\n*\n"), "Level is 'ex pert'"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Engine({"replay", c.path});
+    ExpectRefused(run, c.path);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+}
+
+struct MatchCase {
+  const char* name;
+  TLevel levels[2];
+  TJudgedSide judged;
+  bool rule;
+  int plyCap;
+};
+
+// Every game a match writes replays, through the game's own rules, to the
+// position and the result the match itself reached.
+TEST_F(EngineRecords, MatchRecordsReplayToTheMatchesOwnGames) {
+  const MatchCase cases[] = {
+      {"master first, judged first", {TLevel::Master, TLevel::Beginner}, TJudgedSide::FirstMover, true, 300},
+      {"judged second: the client's view", {TLevel::Master, TLevel::Beginner}, TJudgedSide::SecondMover, true, 300},
+      {"fixed levels, rule off", {TLevel::Beginner, TLevel::Advanced}, TJudgedSide::FirstMover, false, 300},
+      {"stopped by the ply cap", {TLevel::Master, TLevel::Master}, TJudgedSide::SecondMover, true, 30},
+  };
+  for (const MatchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMatchOptions options;
+    options.Levels[0] = c.levels[0];
+    options.Levels[1] = c.levels[1];
+    options.Games = 2;
+    options.Seed = 5;
+    options.Rule = c.rule;
+    options.JudgedSide = c.judged;
+    options.Master.FixedDepth = 1;
+    options.PlyCap = c.plyCap;
+    const std::filesystem::path records = folder_ / "records";
+    std::filesystem::remove_all(records);
+    const TMatchRecords writer(records.string(), c.judged, c.rule, "2026.12.17");
+    std::string error;
+    ASSERT_TRUE(writer.Prepare(error)) << error;
+    std::vector<TMatchGame> games;
+    options.OnGame = [&](const TMatchGame& game) {
+      games.push_back(game);
+      return writer.Write(game, error);
+    };
+    std::ostringstream log;
+    PlayMatch(options, log);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(games.size(), 2u);
+    for (const TMatchGame& game : games) {
+      const std::string file = writer.FileOf(game.Number);
+      EXPECT_EQ(file, (records / ("game-00" + std::to_string(game.Number) + ".vantrel")).string());
+      const CommandRun replay = Engine({"replay", file});
+      EXPECT_EQ(replay.status, 0) << replay.err;
+      EXPECT_EQ(replay.out, "position " + FormatPosition(game.Final) + "\nmoves " + std::to_string(game.Moves.size()) +
+                                "\nresult " + ResultText(game.Outcome) + "\n")
+          << Read(file);
+      if (c.plyCap < 300) {
+        EXPECT_EQ(game.Outcome, TMatchOutcome::Unfinished);
+      }
+    }
+    // Each opening is played with both colours.
+    EXPECT_EQ(games[0].Levels[0], games[1].Levels[1]);
+  }
+}
+
+TEST_F(EngineRecords, MatchWritesEachGameAsARecordFile) {
+  for (const char* judged : {"first", "second"}) {
+    SCOPED_TRACE(judged);
+    const std::string records = PathOf(std::string("new/") + judged);  // made with its parent
+    const CommandRun run = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3",
+                                   "--judged", judged, "--records", records});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(std::filesystem::exists(records + "/game-003.vantrel"));
+    const std::regex line("\ngame (\\d) opening 1, (\\w+) W against (\\w+) B: ([^,]*),");
+    int seen = 0;
+    for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it, ++seen) {
+      const std::smatch& m = *it;
+      const std::string file = records + "/game-00" + m[1].str() + ".vantrel";
+      const TRecordText record = ParseRecordText(Read(file));
+      EXPECT_EQ(*record.Tag("Event"), "Vantrel engine match");
+      EXPECT_EQ(*record.Tag("Round"), m[1].str());
+      EXPECT_EQ(*record.Tag("White"), m[2].str());
+      EXPECT_EQ(*record.Tag("Black"), m[3].str());
+      EXPECT_TRUE(std::regex_match(*record.Tag("Date"), std::regex("\\d{4}\\.\\d{2}\\.\\d{2}"))) << *record.Tag("Date");
+      const std::string* side = record.Tag("Side");
+      EXPECT_EQ(side ? *side : "White", std::string(judged) == "first" ? "White" : "Black");
+      const std::string said = m[4].str();
+      const std::string result = said.find("(W) wins") != std::string::npos   ? "1-0"
+                                 : said.find("(B) wins") != std::string::npos ? "0-1"
+                                 : said == "draw"                             ? "1/2-1/2"
+                                                                              : "*";
+      const CommandRun replay = Engine({"replay", file});
+      EXPECT_EQ(replay.status, 0) << replay.err;
+      EXPECT_NE(replay.out.find("\nresult " + result + "\n"), std::string::npos) << said << "\n" << replay.out;
+    }
+    EXPECT_EQ(seen, 2) << run.out;
+  }
+}
+
+TEST_F(EngineRecords, RecordsFolderThatCannotBeMadeStopsTheMatchBeforeItStarts) {
+  const std::string file = Write("taken", "not a folder");
+  for (const std::string& records : {file, file + "/sub"}) {
+    const CommandRun run = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--records", records});
+    ExpectRefused(run, records);
+    EXPECT_NE(run.err.find("'" + records + "'"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Read(file), "not a folder");
 }
 
 }  // namespace

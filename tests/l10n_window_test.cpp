@@ -141,10 +141,12 @@ std::vector<QStringList> MenuCaptions(TForm1& form) {
 // Today's English captions.
 const QStringList EnglishCaptions[] = {
     {"&Game", "&Move", "&Settings", "&Help"},
-    {"Start as &Server", "&Connect to Host", "&Play with Computer", "&level", "E&xit"},
+    {"Start as &Server", "&Connect to Host", "&Play with Computer", "&level", "&Open Game...", "Open &Recent",
+     "Sa&ve Game...", "Cop&y Game", "Pas&te Game", "E&xit"},
     {"&beginner ", "&advanced", "&professional", "&master"},
+    {},  // Open Recent: filled when it opens
     {"&Undo", "&Redo", "&Hint"},
-    {"Show &Last Move", "&Animate Moves", "&Home Corner Rule"},
+    {"Show &Last Move", "&Animate Moves", "&Home Corner Rule", "Show &Move List"},
     {"&Rulezz of this Game", "&About "},
 };
 

@@ -209,7 +209,8 @@ def check_commands(layout, version):
         result = run([path, "--help"], env=env)
         check(result.returncode == 0 and result.stdout.startswith("Usage: " + command) and not result.stderr,
               "%s --help: status %d, %r" % (command, result.returncode, result.stdout))
-    for args in (["--frobnicate"], ["-x"], ["somefile"], ["--version", "extra"]):
+    # One game record opens; two are refused before any window.
+    for args in (["--frobnicate"], ["-x"], ["one.vantrel", "two.vantrel"], ["--version", "extra"]):
         result = run([layout.path("games", "vantrel")] + args, env=env)
         check(result.returncode == 2 and result.stdout == "" and result.stderr.startswith("vantrel: "),
               "vantrel %s: status %d, %r %r" % (" ".join(args), result.returncode, result.stdout, result.stderr))

@@ -25,6 +25,7 @@
 #include "Guard.h"
 #include "LocalInput.h"
 #include "NetworkPartner.h"
+#include "RecordFiles.h"
 #include "Screen.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -134,6 +135,8 @@ class FormFixture : public ::testing::Test {
   void Start(const QStringList& leaveOut = {}, const std::function<void(const QString&)>& prepare = {}) {
     SetApplicationTitle(QStringLiteral("Vantrel"));
     ResetProgramState();
+    // Each test's window starts as a first run does: no game kept from before.
+    QFile::remove(KeptGamePath());
     folder_ = std::make_unique<RunFolder>(leaveOut, prepare);
     form_ = std::make_unique<TForm1>();
     about_ = std::make_unique<TAboutBox>();

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen")
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VANTREL_TEST_SCREENS "/desktop.json");
+  // The game kept for the next start goes to a folder of the run's own.
+  QTemporaryDir dataDir;
+  qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
   QApplication app(argc, argv);
   // Whatever a test chooses in the Settings menu stays out of the player's own settings.
   QTemporaryDir settingsDir;
