@@ -12,6 +12,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "GameRecord.h"
 #include "Position.h"

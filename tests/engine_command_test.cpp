@@ -434,7 +434,8 @@ TEST_F(EngineRecords, MatchWritesEachGameAsARecordFile) {
 TEST_F(EngineRecords, RecordsFolderThatCannotBeMadeStopsTheMatchBeforeItStarts) {
   const std::string file = Write("taken", "not a folder");
   for (const std::string& records : {file, file + "/sub"}) {
-    const CommandRun run = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--records", records});
+    const CommandRun run =
+        Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--records", records});
     ExpectRefused(run, records);
     EXPECT_NE(run.err.find("'" + records + "'"), std::string::npos) << run.err;
   }
