@@ -7,13 +7,15 @@ void TMasterThinker::Start(const TMasterPosition& position, const TMasterLimits&
   stop_ = false;
   thinking_ = true;
   const unsigned search = ++search_;
-  worker_ = std::thread([this, position, limits, search, answer = std::move(answer)] {
+  const std::weak_ptr<bool> alive = alive_;
+  worker_ = std::thread([this, alive, position, limits, search, answer = std::move(answer)] {
     const TMasterReply reply = ChooseMasterMove(position, limits, &stop_);
     if (stop_) return;
     // Runs on the receiver's thread; dropped with the receiver if it is gone.
     QMetaObject::invokeMethod(
         receiver_,
-        [this, search, reply, answer] {
+        [this, alive, search, reply, answer] {
+          if (alive.expired()) return;                   // the thinker is gone
           if (search != search_ || !thinking_) return;  // stopped after it answered
           thinking_ = false;
           if (worker_.joinable()) worker_.join();  // it has nothing left to do but return

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "ComputerTurn.h"
@@ -20,7 +21,7 @@ class TMasterThinker {
   using TAnswer = std::function<void(const TMasterReply&)>;
 
   // `receiver` is the object on whose thread `answer` runs.
-  explicit TMasterThinker(QObject* receiver) : receiver_(receiver) {}
+  explicit TMasterThinker(QObject* receiver) : receiver_(receiver), alive_(std::make_shared<bool>(true)) {}
   ~TMasterThinker() { Stop(); }
   TMasterThinker(const TMasterThinker&) = delete;
   TMasterThinker& operator=(const TMasterThinker&) = delete;
@@ -38,6 +39,9 @@ class TMasterThinker {
   std::thread worker_;
   std::atomic<bool> stop_{false};
   unsigned search_ = 0;  // counts searches, so a late answer of a stopped one is dropped
+  // Held by every queued answer: an answer that finds the thinker gone
+  // (its receiver lives on) does nothing.
+  std::shared_ptr<bool> alive_;
   bool thinking_ = false;
 };
 

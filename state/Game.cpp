@@ -106,6 +106,7 @@ TPlayed TGame::Play(const TMove& move, TMover mover, std::vector<TSquare> path) 
 }
 
 void TGame::Pass(TMover mover) {
+  if (Review || HomeCornerLoser != 0) return;  // nobody moves in such a game, not even by passing
   Moves.push_back({SideOf(mover), {}});
-  MyTurn = 1;
+  MyTurn = mover == TMover::Local ? 0 : 1;
 }

@@ -76,7 +76,7 @@ struct TGame {
   // `path`, when given, is the way the move went (source, landings,
   // target), already checked; else the shortest.
   TPlayed Play(const TMove& move, TMover mover, std::vector<TSquare> path = {});
-  // The computer or the partner cannot move: the turn comes back.
+  // A side that cannot move passes: the turn goes to the other side.
   void Pass(TMover mover);
 
   // Whether the game is over for the local player: the end test reported,

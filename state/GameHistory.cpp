@@ -17,10 +17,19 @@ void TGameHistory::Record(THistoryEntry entry) {
   current_ = entries_.size() - 1;
 }
 
-const THistoryEntry& TGameHistory::Undo() { return entries_[--current_]; }
-const THistoryEntry& TGameHistory::Redo() { return entries_[++current_]; }
+// At either end the entry stays where it is: a caller that did not ask
+// CanUndo or CanRedo first gets the current entry back, never one outside.
+const THistoryEntry& TGameHistory::Undo() {
+  if (CanUndo()) --current_;
+  return entries_.at(current_);
+}
+
+const THistoryEntry& TGameHistory::Redo() {
+  if (CanRedo()) ++current_;
+  return entries_.at(current_);
+}
 
 const THistoryEntry& TGameHistory::GoTo(std::size_t index) {
-  current_ = index < entries_.size() ? index : entries_.size() - 1;
-  return entries_[current_];
+  if (!entries_.empty()) current_ = index < entries_.size() ? index : entries_.size() - 1;
+  return entries_.at(current_);
 }

@@ -27,7 +27,8 @@ class TGameHistory {
 
   bool CanUndo() const { return !entries_.empty() && current_ > 0; }
   bool CanRedo() const { return !entries_.empty() && current_ + 1 < entries_.size(); }
-  // Steps back or forward and returns the entry now current.
+  // Steps back or forward and returns the entry now current; on an empty
+  // history they raise std::out_of_range.
   const THistoryEntry& Undo();
   const THistoryEntry& Redo();
   // Goes to entry `index` (0 is the start) and returns it.

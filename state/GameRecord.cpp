@@ -158,8 +158,8 @@ TGame GameOfRecord(const TRecordText& record, std::size_t plies, const std::func
       Refuse(written, ply, QT_TRANSLATE_NOOP("Record", "Line %1: move %2 comes after the end of the game"));
     eveningMoveMade = game.Outcome != 0;
     if (written.Squares.empty()) {
-      // Only the computer passes, and only when it has no move at all.
-      if (mover != TMover::Computer || HasAnyMove(game, moverSide))
+      // A side passes only when it has no move at all.
+      if (HasAnyMove(game, moverSide))
         //: %1: a line number of the file; %2: a move as "12. --" ("--" is a pass)
         Refuse(written, ply, QT_TRANSLATE_NOOP("Record", "Line %1: move %2 passes, but that side can move"));
       game.Pass(mover);
