@@ -602,52 +602,52 @@
     <message>
         <source>&lt;p&gt;Alt+G opens the &lt;b&gt;Game&lt;/b&gt; menu, Alt+M the &lt;b&gt;Move&lt;/b&gt; menu, Alt+S the &lt;b&gt;Settings&lt;/b&gt; menu and Alt+H the &lt;b&gt;Help&lt;/b&gt; menu; the underlined letter of an item chooses it. Ctrl+N starts &lt;b&gt;Play with Computer&lt;/b&gt; at once, Ctrl+O opens a saved game, Ctrl+S saves the game, Ctrl+Q exits, Ctrl+Z undoes your last move and the computer&apos;s reply, Ctrl+Shift+Z redoes them, and F1 opens this help.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alt+P apre il menu &lt;b&gt;Partita&lt;/b&gt;, Alt+M il menu &lt;b&gt;Mossa&lt;/b&gt;, Alt+I il menu &lt;b&gt;Impostazioni&lt;/b&gt; e Alt+G il menu &lt;b&gt;Guida&lt;/b&gt;; la lettera sottolineata di una voce la sceglie. Ctrl+N avvia subito &lt;b&gt;Gioca contro il computer&lt;/b&gt;, Ctrl+O apre una partita salvata, Ctrl+S salva la partita, Ctrl+Q esce, Ctrl+Z annulla la tua ultima mossa e la risposta del computer, Ctrl+Shift+Z le ripete, e F1 apre questa guida.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Saving, opening and reviewing games</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvare, aprire e rivedere le partite</translation>
     </message>
     <message>
         <source>&lt;p&gt;No game against the computer is ever lost: after every move the program keeps the game, and when it starts again after being closed, or after a crash, the unfinished game comes back exactly as it was, with &lt;i&gt;Game resumed: your move 12&lt;/i&gt; in the status bar. A new game takes its place; a finished game is not brought back.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nessuna partita contro il computer va mai persa: dopo ogni mossa il programma conserva la partita e, quando si riavvia dopo essere stato chiuso, o dopo un arresto improvviso, la partita non finita torna esattamente com&apos;era, con &lt;i&gt;Partita ripresa: tocca a te, mossa 12&lt;/i&gt; nella barra di stato. Una nuova partita ne prende il posto; una partita finita non viene ripresa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Game files&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;I file delle partite&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Game &amp;gt; Save Game&lt;/b&gt; (Ctrl+S) writes the game to a file ending in &lt;b&gt;.vantrel&lt;/b&gt;, and &lt;b&gt;Game &amp;gt; Open Game&lt;/b&gt; (Ctrl+O) reads one; &lt;b&gt;Game &amp;gt; Open Recent&lt;/b&gt; lists the last five. &lt;b&gt;Copy Game&lt;/b&gt; and &lt;b&gt;Paste Game&lt;/b&gt; pass a game through the clipboard as text, for a mail or a chat. A file manager opens .vantrel files with the game.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Partita &amp;gt; Salva partita&lt;/b&gt; (Ctrl+S) scrive la partita in un file con estensione &lt;b&gt;.vantrel&lt;/b&gt;, e &lt;b&gt;Partita &amp;gt; Apri partita&lt;/b&gt; (Ctrl+O) ne legge uno; &lt;b&gt;Partita &amp;gt; Partite recenti&lt;/b&gt; elenca gli ultimi cinque. &lt;b&gt;Copia partita&lt;/b&gt; e &lt;b&gt;Incolla partita&lt;/b&gt; passano una partita come testo attraverso gli appunti, per una mail o una chat. Un file manager apre i file .vantrel con il gioco.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;An unfinished game against the computer goes on from where it was saved, at its level and with its home-corner rule, and Undo takes you back to its first move. A finished game, and a network game, open to be looked at. A file that is not a game, or a game with a move that cannot be played, is refused with a message that says which line and why; the game on the board stays as it was.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Una partita non finita contro il computer riprende da dove è stata salvata, al suo livello e con la sua impostazione della regola dell&apos;angolo di partenza, e Annulla ti riporta indietro fino alla sua prima mossa. Una partita finita, e una partita in rete, si aprono solo per essere riviste. Un file che non è una partita, o una partita con una mossa che non si può giocare, viene rifiutato con un messaggio che indica la riga e il motivo; la partita sulla scacchiera resta com&apos;era.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The file&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Il file&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A game file is plain text that any editor shows: a few tags such as &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, then the numbered moves, then the result (&lt;i&gt;1-0&lt;/i&gt; the first mover won, &lt;i&gt;0-1&lt;/i&gt; the second, &lt;i&gt;1/2-1/2&lt;/i&gt; a draw, &lt;i&gt;*&lt;/i&gt; not finished). A square is written as two digits, column then row, as seen by the side that moved first; a move lists every square it visits: &lt;i&gt;43-44&lt;/i&gt; is a step, &lt;i&gt;41-43-45&lt;/i&gt; a jump chain, &lt;i&gt;--&lt;/i&gt; a side that could not move. For example: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Un file di partita è testo semplice, leggibile con qualsiasi editor: alcuni tag come &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, poi le mosse numerate, poi il risultato (&lt;i&gt;1-0&lt;/i&gt; ha vinto chi ha mosso per primo, &lt;i&gt;0-1&lt;/i&gt; il secondo, &lt;i&gt;1/2-1/2&lt;/i&gt; parità, &lt;i&gt;*&lt;/i&gt; partita non finita). Una casella si scrive con due cifre, prima la colonna e poi la riga, come la vede lo schieramento che ha mosso per primo; una mossa elenca ogni casella che tocca: &lt;i&gt;43-44&lt;/i&gt; è un passo, &lt;i&gt;41-43-45&lt;/i&gt; una catena di salti, &lt;i&gt;--&lt;/i&gt; uno schieramento che non poteva muovere. Per esempio: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The move list&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;L&apos;elenco delle mosse&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Settings &amp;gt; Show Move List&lt;/b&gt; shows the game&apos;s moves to the right of the board, the position on the board highlighted. Choose a move, with the mouse or with the arrow keys, to see the board as it was after it. In a game against the computer you can play on from any position where it was your move, as Undo would take you there; choose the last move to come back to the game. A screen reader reads the list like any other.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Impostazioni &amp;gt; Mostra l&apos;elenco delle mosse&lt;/b&gt; mostra le mosse della partita a destra della scacchiera, con evidenziata la posizione che si vede sulla scacchiera. Scegli una mossa, con il mouse o con i tasti freccia, per vedere la scacchiera com&apos;era dopo quella mossa. In una partita contro il computer puoi continuare a giocare da qualsiasi posizione in cui toccava a te, come se ci fossi arrivato con Annulla; scegli l&apos;ultima mossa per tornare alla partita. Un lettore di schermo legge l&apos;elenco come qualsiasi altro.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -725,12 +725,12 @@
     <message>
         <source>This game is open for review: start a new game to play</source>
         <extracomment>A move on a game opened from a file for review only</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita è aperta solo da rivedere: inizia una nuova partita per giocare</translation>
     </message>
     <message>
         <source>This is an earlier position: choose the last move in the move list to play on</source>
         <extracomment>A move while the board shows an earlier position chosen in the move list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È una posizione precedente: scegli l&apos;ultima mossa nell&apos;elenco delle mosse per continuare</translation>
     </message>
 </context>
 <context>
@@ -917,167 +917,167 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error about a game record file; %1: the file&apos;s name, %2: what is wrong with it</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>Opening a game record: the file is not there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
     <message>
         <source>a folder, not a game record</source>
         <extracomment>Opening a game record: the name is a folder, not a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella, non un file di partita</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Opening a game record: the file cannot be read; %1: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggerlo (%1)</translation>
     </message>
     <message>
         <source>The game could not be saved as %1: %2</source>
         <extracomment>Saving a game record failed; %1: the file&apos;s name, %2: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la partita come %1: %2</translation>
     </message>
     <message>
         <source>Vantrel games (*.vantrel)</source>
         <extracomment>The file dialogs&apos; filter; keep (*.vantrel) as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partite di Vantrel (*.vantrel)</translation>
     </message>
     <message>
         <source>The game has more than %1 moves</source>
         <extracomment>%1: the most moves a game record file may hold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partita ha più di %1 mosse</translation>
     </message>
     <message>
         <source>Side is &apos;%1&apos;; it must be White or Black</source>
         <extracomment>%1: the value the game record file gives; White and Black are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Side è &apos;%1&apos;; deve essere White o Black</translation>
     </message>
     <message>
         <source>Level is &apos;%1&apos;; it must be beginner, advanced, professional or master</source>
         <extracomment>%1: the value the game record file gives; the four level names are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level è &apos;%1&apos;; deve essere beginner, advanced, professional o master</translation>
     </message>
     <message>
         <source>A game against the computer is always saved with Side White</source>
         <extracomment>Side and Level are names of tags in a game record file: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una partita contro il computer si salva sempre con Side White</translation>
     </message>
     <message>
         <source>Line %1: move %2 comes after the end of the game</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: la mossa %2 viene dopo la fine della partita</translation>
     </message>
     <message>
         <source>Line %1: move %2 passes, but that side can move</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. --&quot; (&quot;--&quot; is a pass)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: con la mossa %2 si passa il turno, ma quello schieramento può muovere</translation>
     </message>
     <message>
         <source>Line %1: move %2 is not a legal move of that side</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: la mossa %2 non è una mossa consentita a quello schieramento</translation>
     </message>
     <message>
         <source>Line %1: move %2 does not go from jump to jump</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 41-43-45&quot;; its squares must be the landings of a chain of jumps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: la mossa %2 non va di salto in salto</translation>
     </message>
     <message>
         <source>The record gives the result %1, but its moves lead to %2</source>
         <extracomment>%1: the result a game record file gives, such as 1-0; %2: the result its moves lead to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file di partita indica il risultato %1, ma le sue mosse portano a %2</translation>
     </message>
     <message>
         <source>The file is larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: too large</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file supera 1 MiB</translation>
     </message>
     <message>
         <source>The file holds binary data (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene dati binari (byte %1)</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è testo UTF-8 (byte %1)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; stands after the result marker %3</source>
         <extracomment>%1: a line number of the file; %2: what the game record file holds after the game&apos;s end; %3: the result marker that ends it, such as 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: &apos;%2&apos; si trova dopo il segno di risultato %3</translation>
     </message>
     <message>
         <source>Line %1: a comment is not closed</source>
         <extracomment>%1: a line number of the file; a comment in a game record file is written between { and }; the } is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: un commento non è chiuso</translation>
     </message>
     <message>
         <source>Line %1: the tag is not closed</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;Vantrel game&quot;], ends before its closing &quot; or ]</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: il tag non è chiuso</translation>
     </message>
     <message>
         <source>Line %1: a tag is written as [Name &quot;value&quot;]</source>
         <extracomment>%1: a line number of the file; the example shows the form of a tag; keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: un tag si scrive come [Name &quot;value&quot;]</translation>
     </message>
     <message>
         <source>Line %1: the tag %2 is given twice</source>
         <extracomment>%1: a line number of the file; %2: the name of a tag of a game record file, such as Event</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: il tag %2 compare due volte</translation>
     </message>
     <message>
         <source>Line %1: HomeCornerRule is &apos;%2&apos;; it must be on or off</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; on and off are the only values a file may hold: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: HomeCornerRule è &apos;%2&apos;; deve essere on o off</translation>
     </message>
     <message>
         <source>Line %1: Result is &apos;%2&apos;; it must be 1-0, 0-1, 1/2-1/2 or *</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; the four results are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: Result è &apos;%2&apos;; deve essere 1-0, 0-1, 1/2-1/2 o *</translation>
     </message>
     <message>
         <source>Line %1: a tag stands among the moves; tags come first</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;...&quot;], stands after the first move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: un tag si trova tra le mosse; i tag vanno all&apos;inizio</translation>
     </message>
     <message>
         <source>Line %1: move number %2 is out of order (the next move is %3)</source>
         <extracomment>%1: a line number of the file; %2: a move number as written in the game record file; %3: the number the next move has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: il numero di mossa %2 è fuori sequenza (la mossa successiva è la %3)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; is not a move (moves are written as 43-44 or 41-43-45)</source>
         <extracomment>%1: a line number of the file; %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: &apos;%2&apos; non è una mossa (le mosse si scrivono come 43-44 o 41-43-45)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; in move &apos;%3&apos; is not a square of the board (columns and rows go from 1 to 8)</source>
         <extracomment>%1: a line number of the file; %2: two digits of a move in a game record file, column then row; %3: the move as written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: &apos;%2&apos; nella mossa &apos;%3&apos; non è una casella della scacchiera (colonne e righe vanno da 1 a 8)</translation>
     </message>
     <message>
         <source>Line %1: move &apos;%2&apos; stays on square %3</source>
         <extracomment>%1: a line number of the file; %2: the move as written in the game record file; %3: the square it names twice, column then row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: la mossa &apos;%2&apos; resta sulla casella %3</translation>
     </message>
     <message>
         <source>The Result tag says %1 but the moves end with %2</source>
         <extracomment>%1 and %2: two results, such as 1-0 and *; they are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tag Result indica %1, ma le mosse finiscono con %2</translation>
     </message>
     <message>
         <source>The file holds no game record</source>
         <extracomment>the game record file the player opened is empty, or holds only comments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene nessuna partita</translation>
     </message>
     <message>
         <source>The game is too long: saved again it would be larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: the game it holds is too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partita è troppo lunga: salvata di nuovo supererebbe 1 MiB</translation>
     </message>
 </context>
 <context>
@@ -1399,70 +1399,70 @@
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva partita</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri partita</translation>
     </message>
     <message>
         <source>The clipboard holds no game</source>
         <extracomment>Game &gt; Paste Game with nothing on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gli appunti non contengono una partita</translation>
     </message>
     <message>
         <source>No recent games</source>
         <extracomment>Game &gt; Open Recent when no game was saved or opened yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita recente</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The move list&apos;s first row: the position before any move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Screen-reader name of the list of the game&apos;s moves beside the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mosse</translation>
     </message>
     <message>
         <source>&amp;Open Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri partita...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite &amp;recenti</translation>
     </message>
     <message>
         <source>Sa&amp;ve Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va partita...</translation>
     </message>
     <message>
         <source>Cop&amp;y Game</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opia partita</translation>
     </message>
     <message>
         <source>Pas&amp;te Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla partita</translation>
     </message>
     <message>
         <source>Show &amp;Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;&amp;elenco delle mosse</translation>
     </message>
     <message>
         <source>Game opened for review: %1</source>
         <extracomment>The status bar and the screen reader after opening a finished or network game; %1: its result, e.g. 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita aperta da rivedere: %1</translation>
     </message>
     <message>
         <source>Game resumed: your move %1</source>
         <extracomment>At start, a game kept from the last run is back; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita ripresa: tocca a te, mossa %1</translation>
     </message>
     <message>
         <source>Game opened: your move %1</source>
         <extracomment>A game opened from a file or the clipboard goes on; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita aperta: tocca a te, mossa %1</translation>
     </message>
 </context>
 <context>

@@ -602,52 +602,52 @@
     <message>
         <source>&lt;p&gt;Alt+G opens the &lt;b&gt;Game&lt;/b&gt; menu, Alt+M the &lt;b&gt;Move&lt;/b&gt; menu, Alt+S the &lt;b&gt;Settings&lt;/b&gt; menu and Alt+H the &lt;b&gt;Help&lt;/b&gt; menu; the underlined letter of an item chooses it. Ctrl+N starts &lt;b&gt;Play with Computer&lt;/b&gt; at once, Ctrl+O opens a saved game, Ctrl+S saves the game, Ctrl+Q exits, Ctrl+Z undoes your last move and the computer&apos;s reply, Ctrl+Shift+Z redoes them, and F1 opens this help.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alt+S opent het menu &lt;b&gt;Spel&lt;/b&gt;, Alt+Z het menu &lt;b&gt;Zet&lt;/b&gt;, Alt+I het menu &lt;b&gt;Instellingen&lt;/b&gt; en Alt+H het menu &lt;b&gt;Help&lt;/b&gt;; de onderstreepte letter van een menu-item kiest dat item. Ctrl+N start meteen &lt;b&gt;Tegen de computer spelen&lt;/b&gt;, Ctrl+O opent een opgeslagen partij, Ctrl+S slaat de partij op, Ctrl+Q sluit af, Ctrl+Z maakt je laatste zet en het antwoord van de computer ongedaan, Ctrl+Shift+Z doet ze opnieuw, en F1 opent deze help.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Saving, opening and reviewing games</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partijen opslaan, openen en bekijken</translation>
     </message>
     <message>
         <source>&lt;p&gt;No game against the computer is ever lost: after every move the program keeps the game, and when it starts again after being closed, or after a crash, the unfinished game comes back exactly as it was, with &lt;i&gt;Game resumed: your move 12&lt;/i&gt; in the status bar. A new game takes its place; a finished game is not brought back.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Een partij tegen de computer gaat nooit verloren: na elke zet bewaart het programma de partij, en als het weer start nadat het is afgesloten, of na een crash, komt de onafgemaakte partij precies zo terug als ze was, met &lt;i&gt;Partij hervat: jouw zet 12&lt;/i&gt; in de statusbalk. Een nieuwe partij neemt haar plaats in; een afgelopen partij komt niet terug.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Game files&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Partijbestanden&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Game &amp;gt; Save Game&lt;/b&gt; (Ctrl+S) writes the game to a file ending in &lt;b&gt;.vantrel&lt;/b&gt;, and &lt;b&gt;Game &amp;gt; Open Game&lt;/b&gt; (Ctrl+O) reads one; &lt;b&gt;Game &amp;gt; Open Recent&lt;/b&gt; lists the last five. &lt;b&gt;Copy Game&lt;/b&gt; and &lt;b&gt;Paste Game&lt;/b&gt; pass a game through the clipboard as text, for a mail or a chat. A file manager opens .vantrel files with the game.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Spel &amp;gt; Partij opslaan&lt;/b&gt; (Ctrl+S) schrijft de partij naar een bestand dat eindigt op &lt;b&gt;.vantrel&lt;/b&gt;, en &lt;b&gt;Spel &amp;gt; Partij openen&lt;/b&gt; (Ctrl+O) leest er een; &lt;b&gt;Spel &amp;gt; Recente partijen&lt;/b&gt; toont de laatste vijf. &lt;b&gt;Partij kopiëren&lt;/b&gt; en &lt;b&gt;Partij plakken&lt;/b&gt; geven een partij als tekst door via het klembord, voor een e-mail of een chat. Een bestandsbeheerder opent .vantrel-bestanden met het spel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;An unfinished game against the computer goes on from where it was saved, at its level and with its home-corner rule, and Undo takes you back to its first move. A finished game, and a network game, open to be looked at. A file that is not a game, or a game with a move that cannot be played, is refused with a message that says which line and why; the game on the board stays as it was.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Een onafgemaakte partij tegen de computer gaat verder waar ze is opgeslagen, op haar niveau en met haar instelling van de thuishoekregel, en Ongedaan maken brengt je terug tot haar eerste zet. Een afgelopen partij, en een netwerkpartij, worden alleen geopend om te bekijken. Een bestand dat geen partij is, of een partij met een zet die niet gespeeld kan worden, wordt geweigerd met een bericht dat zegt in welke regel en waarom; de partij op het bord blijft zoals ze was.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The file&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Het bestand&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A game file is plain text that any editor shows: a few tags such as &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, then the numbered moves, then the result (&lt;i&gt;1-0&lt;/i&gt; the first mover won, &lt;i&gt;0-1&lt;/i&gt; the second, &lt;i&gt;1/2-1/2&lt;/i&gt; a draw, &lt;i&gt;*&lt;/i&gt; not finished). A square is written as two digits, column then row, as seen by the side that moved first; a move lists every square it visits: &lt;i&gt;43-44&lt;/i&gt; is a step, &lt;i&gt;41-43-45&lt;/i&gt; a jump chain, &lt;i&gt;--&lt;/i&gt; a side that could not move. For example: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Een partijbestand is platte tekst die elke editor kan tonen: een paar tags zoals &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, dan de genummerde zetten, dan de uitslag (&lt;i&gt;1-0&lt;/i&gt;: wie als eerste zette, heeft gewonnen; &lt;i&gt;0-1&lt;/i&gt;: de ander; &lt;i&gt;1/2-1/2&lt;/i&gt;: gelijkspel; &lt;i&gt;*&lt;/i&gt;: niet afgelopen). Een veld wordt geschreven als twee cijfers, eerst de kolom en dan de rij, gezien vanaf de speler die als eerste zette; een zet noemt elk veld dat hij aandoet: &lt;i&gt;43-44&lt;/i&gt; is een stap, &lt;i&gt;41-43-45&lt;/i&gt; een sprongketen, &lt;i&gt;--&lt;/i&gt; een speler die geen zet kon doen. Bijvoorbeeld: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The move list&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;De zettenlijst&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Settings &amp;gt; Show Move List&lt;/b&gt; shows the game&apos;s moves to the right of the board, the position on the board highlighted. Choose a move, with the mouse or with the arrow keys, to see the board as it was after it. In a game against the computer you can play on from any position where it was your move, as Undo would take you there; choose the last move to come back to the game. A screen reader reads the list like any other.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Instellingen &amp;gt; Zettenlijst tonen&lt;/b&gt; toont de zetten van de partij rechts van het bord, met de stelling op het bord gemarkeerd. Kies een zet, met de muis of met de pijltoetsen, om het bord te zien zoals het na die zet was. In een partij tegen de computer kun je verderspelen vanaf elke stelling waarin jij aan zet was, zoals Ongedaan maken je daar zou brengen; kies de laatste zet om terug te keren naar de partij. Een schermlezer leest de lijst voor zoals elke andere lijst.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -725,12 +725,12 @@
     <message>
         <source>This game is open for review: start a new game to play</source>
         <extracomment>A move on a game opened from a file for review only</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deze partij is alleen geopend om te bekijken: begin een nieuwe partij om te spelen</translation>
     </message>
     <message>
         <source>This is an earlier position: choose the last move in the move list to play on</source>
         <extracomment>A move while the board shows an earlier position chosen in the move list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een eerdere stelling: kies de laatste zet in de zettenlijst om verder te spelen</translation>
     </message>
 </context>
 <context>
@@ -917,167 +917,167 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error about a game record file; %1: the file&apos;s name, %2: what is wrong with it</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>Opening a game record: the file is not there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bestand bestaat niet</translation>
     </message>
     <message>
         <source>a folder, not a game record</source>
         <extracomment>Opening a game record: the name is a folder, not a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een map, geen partijbestand</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Opening a game record: the file cannot be read; %1: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden gelezen (%1)</translation>
     </message>
     <message>
         <source>The game could not be saved as %1: %2</source>
         <extracomment>Saving a game record failed; %1: the file&apos;s name, %2: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De partij kon niet worden opgeslagen als %1: %2</translation>
     </message>
     <message>
         <source>Vantrel games (*.vantrel)</source>
         <extracomment>The file dialogs&apos; filter; keep (*.vantrel) as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel-partijen (*.vantrel)</translation>
     </message>
     <message>
         <source>The game has more than %1 moves</source>
         <extracomment>%1: the most moves a game record file may hold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De partij heeft meer dan %1 zetten</translation>
     </message>
     <message>
         <source>Side is &apos;%1&apos;; it must be White or Black</source>
         <extracomment>%1: the value the game record file gives; White and Black are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Side is &apos;%1&apos;; dat moet White of Black zijn</translation>
     </message>
     <message>
         <source>Level is &apos;%1&apos;; it must be beginner, advanced, professional or master</source>
         <extracomment>%1: the value the game record file gives; the four level names are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level is &apos;%1&apos;; dat moet beginner, advanced, professional of master zijn</translation>
     </message>
     <message>
         <source>A game against the computer is always saved with Side White</source>
         <extracomment>Side and Level are names of tags in a game record file: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een partij tegen de computer wordt altijd opgeslagen met Side White</translation>
     </message>
     <message>
         <source>Line %1: move %2 comes after the end of the game</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: zet %2 komt na het einde van de partij</translation>
     </message>
     <message>
         <source>Line %1: move %2 passes, but that side can move</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. --&quot; (&quot;--&quot; is a pass)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: zet %2 past, maar die speler kan een zet doen</translation>
     </message>
     <message>
         <source>Line %1: move %2 is not a legal move of that side</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: zet %2 is geen geldige zet van die speler</translation>
     </message>
     <message>
         <source>Line %1: move %2 does not go from jump to jump</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 41-43-45&quot;; its squares must be the landings of a chain of jumps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: zet %2 gaat niet van sprong naar sprong</translation>
     </message>
     <message>
         <source>The record gives the result %1, but its moves lead to %2</source>
         <extracomment>%1: the result a game record file gives, such as 1-0; %2: the result its moves lead to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het partijbestand geeft de uitslag %1, maar de zetten leiden tot %2</translation>
     </message>
     <message>
         <source>The file is larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: too large</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is groter dan 1 MiB</translation>
     </message>
     <message>
         <source>The file holds binary data (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat binaire gegevens (byte %1)</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen UTF-8-tekst (byte %1)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; stands after the result marker %3</source>
         <extracomment>%1: a line number of the file; %2: what the game record file holds after the game&apos;s end; %3: the result marker that ends it, such as 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: &apos;%2&apos; staat na het uitslagteken %3</translation>
     </message>
     <message>
         <source>Line %1: a comment is not closed</source>
         <extracomment>%1: a line number of the file; a comment in a game record file is written between { and }; the } is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: een commentaar is niet afgesloten</translation>
     </message>
     <message>
         <source>Line %1: the tag is not closed</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;Vantrel game&quot;], ends before its closing &quot; or ]</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: de tag is niet afgesloten</translation>
     </message>
     <message>
         <source>Line %1: a tag is written as [Name &quot;value&quot;]</source>
         <extracomment>%1: a line number of the file; the example shows the form of a tag; keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: een tag schrijf je als [Name &quot;value&quot;]</translation>
     </message>
     <message>
         <source>Line %1: the tag %2 is given twice</source>
         <extracomment>%1: a line number of the file; %2: the name of a tag of a game record file, such as Event</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: de tag %2 staat er twee keer</translation>
     </message>
     <message>
         <source>Line %1: HomeCornerRule is &apos;%2&apos;; it must be on or off</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; on and off are the only values a file may hold: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: HomeCornerRule is &apos;%2&apos;; dat moet on of off zijn</translation>
     </message>
     <message>
         <source>Line %1: Result is &apos;%2&apos;; it must be 1-0, 0-1, 1/2-1/2 or *</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; the four results are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: Result is &apos;%2&apos;; dat moet 1-0, 0-1, 1/2-1/2 of * zijn</translation>
     </message>
     <message>
         <source>Line %1: a tag stands among the moves; tags come first</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;...&quot;], stands after the first move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: er staat een tag tussen de zetten; tags komen eerst</translation>
     </message>
     <message>
         <source>Line %1: move number %2 is out of order (the next move is %3)</source>
         <extracomment>%1: a line number of the file; %2: a move number as written in the game record file; %3: the number the next move has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: zetnummer %2 staat niet op volgorde (de volgende zet is %3)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; is not a move (moves are written as 43-44 or 41-43-45)</source>
         <extracomment>%1: a line number of the file; %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: &apos;%2&apos; is geen zet (zetten schrijf je als 43-44 of 41-43-45)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; in move &apos;%3&apos; is not a square of the board (columns and rows go from 1 to 8)</source>
         <extracomment>%1: a line number of the file; %2: two digits of a move in a game record file, column then row; %3: the move as written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: &apos;%2&apos; in zet &apos;%3&apos; is geen veld van het bord (kolommen en rijen gaan van 1 tot 8)</translation>
     </message>
     <message>
         <source>Line %1: move &apos;%2&apos; stays on square %3</source>
         <extracomment>%1: a line number of the file; %2: the move as written in the game record file; %3: the square it names twice, column then row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: zet &apos;%2&apos; blijft op veld %3</translation>
     </message>
     <message>
         <source>The Result tag says %1 but the moves end with %2</source>
         <extracomment>%1 and %2: two results, such as 1-0 and *; they are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De tag Result zegt %1, maar de zetten eindigen met %2</translation>
     </message>
     <message>
         <source>The file holds no game record</source>
         <extracomment>the game record file the player opened is empty, or holds only comments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen partij</translation>
     </message>
     <message>
         <source>The game is too long: saved again it would be larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: the game it holds is too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De partij is te lang: opnieuw opgeslagen zou ze groter zijn dan 1 MiB</translation>
     </message>
 </context>
 <context>
@@ -1399,70 +1399,70 @@
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij opslaan</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij openen</translation>
     </message>
     <message>
         <source>The clipboard holds no game</source>
         <extracomment>Game &gt; Paste Game with nothing on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het klembord bevat geen partij</translation>
     </message>
     <message>
         <source>No recent games</source>
         <extracomment>Game &gt; Open Recent when no game was saved or opened yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen recente partijen</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The move list&apos;s first row: the position before any move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Screen-reader name of the list of the game&apos;s moves beside the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zetten</translation>
     </message>
     <message>
         <source>&amp;Open Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij &amp;openen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recente partijen</translation>
     </message>
     <message>
         <source>Sa&amp;ve Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij ops&amp;laan...</translation>
     </message>
     <message>
         <source>Cop&amp;y Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij &amp;kopiëren</translation>
     </message>
     <message>
         <source>Pas&amp;te Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij &amp;plakken</translation>
     </message>
     <message>
         <source>Show &amp;Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zettenlijst tonen</translation>
     </message>
     <message>
         <source>Game opened for review: %1</source>
         <extracomment>The status bar and the screen reader after opening a finished or network game; %1: its result, e.g. 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partij geopend om te bekijken: %1</translation>
     </message>
     <message>
         <source>Game resumed: your move %1</source>
         <extracomment>At start, a game kept from the last run is back; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partij hervat: jouw zet %1</translation>
     </message>
     <message>
         <source>Game opened: your move %1</source>
         <extracomment>A game opened from a file or the clipboard goes on; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partij geopend: jouw zet %1</translation>
     </message>
 </context>
 <context>

@@ -602,52 +602,52 @@
     <message>
         <source>&lt;p&gt;Alt+G opens the &lt;b&gt;Game&lt;/b&gt; menu, Alt+M the &lt;b&gt;Move&lt;/b&gt; menu, Alt+S the &lt;b&gt;Settings&lt;/b&gt; menu and Alt+H the &lt;b&gt;Help&lt;/b&gt; menu; the underlined letter of an item chooses it. Ctrl+N starts &lt;b&gt;Play with Computer&lt;/b&gt; at once, Ctrl+O opens a saved game, Ctrl+S saves the game, Ctrl+Q exits, Ctrl+Z undoes your last move and the computer&apos;s reply, Ctrl+Shift+Z redoes them, and F1 opens this help.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alt+G otwiera menu &lt;b&gt;Gra&lt;/b&gt;, Alt+R menu &lt;b&gt;Ruch&lt;/b&gt;, Alt+U menu &lt;b&gt;Ustawienia&lt;/b&gt;, a Alt+P menu &lt;b&gt;Pomoc&lt;/b&gt;; podkreślona litera polecenia wybiera je. Ctrl+N od razu uruchamia &lt;b&gt;Graj z komputerem&lt;/b&gt;, Ctrl+O otwiera zapisaną partię, Ctrl+S zapisuje partię, Ctrl+Q zamyka program, Ctrl+Z cofa twój ostatni ruch i odpowiedź komputera, Ctrl+Shift+Z ponawia je, a F1 otwiera tę pomoc.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Saving, opening and reviewing games</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie, otwieranie i przeglądanie partii</translation>
     </message>
     <message>
         <source>&lt;p&gt;No game against the computer is ever lost: after every move the program keeps the game, and when it starts again after being closed, or after a crash, the unfinished game comes back exactly as it was, with &lt;i&gt;Game resumed: your move 12&lt;/i&gt; in the status bar. A new game takes its place; a finished game is not brought back.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Żadna partia z komputerem nigdy nie przepada: po każdym ruchu program zachowuje partię, a gdy uruchomi się ponownie po zamknięciu albo po awarii, niedokończona partia wraca dokładnie w takim stanie, w jakim była, a na pasku stanu widać &lt;i&gt;Wznowiono partię: twój ruch 12&lt;/i&gt;. Nowa partia zajmuje jej miejsce; zakończona partia nie wraca.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Game files&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Pliki partii&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Game &amp;gt; Save Game&lt;/b&gt; (Ctrl+S) writes the game to a file ending in &lt;b&gt;.vantrel&lt;/b&gt;, and &lt;b&gt;Game &amp;gt; Open Game&lt;/b&gt; (Ctrl+O) reads one; &lt;b&gt;Game &amp;gt; Open Recent&lt;/b&gt; lists the last five. &lt;b&gt;Copy Game&lt;/b&gt; and &lt;b&gt;Paste Game&lt;/b&gt; pass a game through the clipboard as text, for a mail or a chat. A file manager opens .vantrel files with the game.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Gra &amp;gt; Zapisz partię&lt;/b&gt; (Ctrl+S) zapisuje partię w pliku z rozszerzeniem &lt;b&gt;.vantrel&lt;/b&gt;, a &lt;b&gt;Gra &amp;gt; Otwórz partię&lt;/b&gt; (Ctrl+O) wczytuje taki plik; &lt;b&gt;Gra &amp;gt; Ostatnie partie&lt;/b&gt; pokazuje pięć ostatnich. &lt;b&gt;Kopiuj partię&lt;/b&gt; i &lt;b&gt;Wklej partię&lt;/b&gt; przekazują partię jako tekst przez schowek, na przykład do e-maila albo czatu. Menedżer plików otwiera pliki .vantrel w grze.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;An unfinished game against the computer goes on from where it was saved, at its level and with its home-corner rule, and Undo takes you back to its first move. A finished game, and a network game, open to be looked at. A file that is not a game, or a game with a move that cannot be played, is refused with a message that says which line and why; the game on the board stays as it was.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Niedokończona partia z komputerem toczy się dalej od miejsca, w którym została zapisana, na swoim poziomie i ze swoim ustawieniem zasady rogu startowego, a Cofnij prowadzi wstecz aż do jej pierwszego ruchu. Partia zakończona, a także partia sieciowa, otwiera się tylko do przeglądania. Jeśli plik nie zawiera partii albo zawiera ruch, którego nie da się wykonać, program go odrzuca i podaje w komunikacie, w którym wierszu i dlaczego; partia na planszy pozostaje bez zmian.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The file&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Plik&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A game file is plain text that any editor shows: a few tags such as &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, then the numbered moves, then the result (&lt;i&gt;1-0&lt;/i&gt; the first mover won, &lt;i&gt;0-1&lt;/i&gt; the second, &lt;i&gt;1/2-1/2&lt;/i&gt; a draw, &lt;i&gt;*&lt;/i&gt; not finished). A square is written as two digits, column then row, as seen by the side that moved first; a move lists every square it visits: &lt;i&gt;43-44&lt;/i&gt; is a step, &lt;i&gt;41-43-45&lt;/i&gt; a jump chain, &lt;i&gt;--&lt;/i&gt; a side that could not move. For example: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Plik partii to zwykły tekst, który pokaże każdy edytor: kilka tagów, takich jak &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, potem ponumerowane ruchy, a na końcu wynik (&lt;i&gt;1-0&lt;/i&gt;: wygrała strona, która zaczynała; &lt;i&gt;0-1&lt;/i&gt;: druga strona; &lt;i&gt;1/2-1/2&lt;/i&gt;: remis; &lt;i&gt;*&lt;/i&gt;: partia niedokończona). Pole zapisuje się dwiema cyframi, najpierw kolumna, potem rząd, tak jak widzi je strona, która zaczynała; ruch wymienia każde pole, przez które przechodzi: &lt;i&gt;43-44&lt;/i&gt; to krok, &lt;i&gt;41-43-45&lt;/i&gt; łańcuch skoków, a &lt;i&gt;--&lt;/i&gt; strona, która nie mogła wykonać ruchu. Na przykład: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The move list&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Lista ruchów&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Settings &amp;gt; Show Move List&lt;/b&gt; shows the game&apos;s moves to the right of the board, the position on the board highlighted. Choose a move, with the mouse or with the arrow keys, to see the board as it was after it. In a game against the computer you can play on from any position where it was your move, as Undo would take you there; choose the last move to come back to the game. A screen reader reads the list like any other.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Ustawienia &amp;gt; Pokazuj listę ruchów&lt;/b&gt; pokazuje ruchy partii na prawo od planszy, a pozycja widoczna na planszy jest na niej wyróżniona. Wybierz ruch myszą albo strzałkami, aby zobaczyć planszę taką, jaka była po tym ruchu. W partii z komputerem możesz grać dalej od każdej pozycji, w której był twój ruch, tak samo jak po użyciu polecenia Cofnij; wybierz ostatni ruch, aby wrócić do partii. Czytnik ekranu czyta tę listę jak każdą inną.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -725,12 +725,12 @@
     <message>
         <source>This game is open for review: start a new game to play</source>
         <extracomment>A move on a game opened from a file for review only</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta partia jest otwarta tylko do przeglądania: rozpocznij nową partię, aby grać</translation>
     </message>
     <message>
         <source>This is an earlier position: choose the last move in the move list to play on</source>
         <extracomment>A move while the board shows an earlier position chosen in the move list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>To wcześniejsza pozycja: wybierz ostatni ruch na liście ruchów, aby grać dalej</translation>
     </message>
 </context>
 <context>
@@ -919,167 +919,167 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error about a game record file; %1: the file&apos;s name, %2: what is wrong with it</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>Opening a game record: the file is not there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie ma takiego pliku</translation>
     </message>
     <message>
         <source>a folder, not a game record</source>
         <extracomment>Opening a game record: the name is a folder, not a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to folder, a nie plik partii</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Opening a game record: the file cannot be read; %1: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać (%1)</translation>
     </message>
     <message>
         <source>The game could not be saved as %1: %2</source>
         <extracomment>Saving a game record failed; %1: the file&apos;s name, %2: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać partii jako %1: %2</translation>
     </message>
     <message>
         <source>Vantrel games (*.vantrel)</source>
         <extracomment>The file dialogs&apos; filter; keep (*.vantrel) as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie Vantrel (*.vantrel)</translation>
     </message>
     <message>
         <source>The game has more than %1 moves</source>
         <extracomment>%1: the most moves a game record file may hold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partia ma więcej niż %1 ruchów</translation>
     </message>
     <message>
         <source>Side is &apos;%1&apos;; it must be White or Black</source>
         <extracomment>%1: the value the game record file gives; White and Black are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Side ma wartość „%1”; musi to być White albo Black</translation>
     </message>
     <message>
         <source>Level is &apos;%1&apos;; it must be beginner, advanced, professional or master</source>
         <extracomment>%1: the value the game record file gives; the four level names are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level ma wartość „%1”; musi to być beginner, advanced, professional albo master</translation>
     </message>
     <message>
         <source>A game against the computer is always saved with Side White</source>
         <extracomment>Side and Level are names of tags in a game record file: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partia z komputerem jest zawsze zapisywana z Side White</translation>
     </message>
     <message>
         <source>Line %1: move %2 comes after the end of the game</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: ruch %2 występuje po końcu partii</translation>
     </message>
     <message>
         <source>Line %1: move %2 passes, but that side can move</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. --&quot; (&quot;--&quot; is a pass)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: ruch %2 to pas, ale ta strona może wykonać ruch</translation>
     </message>
     <message>
         <source>Line %1: move %2 is not a legal move of that side</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: ruch %2 nie jest dozwolonym ruchem tej strony</translation>
     </message>
     <message>
         <source>Line %1: move %2 does not go from jump to jump</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 41-43-45&quot;; its squares must be the landings of a chain of jumps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: ruch %2 nie prowadzi od skoku do skoku</translation>
     </message>
     <message>
         <source>The record gives the result %1, but its moves lead to %2</source>
         <extracomment>%1: the result a game record file gives, such as 1-0; %2: the result its moves lead to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapis partii podaje wynik %1, ale jego ruchy prowadzą do wyniku %2</translation>
     </message>
     <message>
         <source>The file is larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: too large</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest większy niż 1 MiB</translation>
     </message>
     <message>
         <source>The file holds binary data (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera dane binarne (bajt %1)</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest tekstem UTF-8 (bajt %1)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; stands after the result marker %3</source>
         <extracomment>%1: a line number of the file; %2: what the game record file holds after the game&apos;s end; %3: the result marker that ends it, such as 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: „%2” znajduje się za oznaczeniem wyniku %3</translation>
     </message>
     <message>
         <source>Line %1: a comment is not closed</source>
         <extracomment>%1: a line number of the file; a comment in a game record file is written between { and }; the } is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: komentarz nie jest zamknięty</translation>
     </message>
     <message>
         <source>Line %1: the tag is not closed</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;Vantrel game&quot;], ends before its closing &quot; or ]</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: tag nie jest zamknięty</translation>
     </message>
     <message>
         <source>Line %1: a tag is written as [Name &quot;value&quot;]</source>
         <extracomment>%1: a line number of the file; the example shows the form of a tag; keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: tag zapisuje się jako [Name &quot;value&quot;]</translation>
     </message>
     <message>
         <source>Line %1: the tag %2 is given twice</source>
         <extracomment>%1: a line number of the file; %2: the name of a tag of a game record file, such as Event</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: tag %2 występuje dwa razy</translation>
     </message>
     <message>
         <source>Line %1: HomeCornerRule is &apos;%2&apos;; it must be on or off</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; on and off are the only values a file may hold: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: HomeCornerRule ma wartość „%2”; musi to być on albo off</translation>
     </message>
     <message>
         <source>Line %1: Result is &apos;%2&apos;; it must be 1-0, 0-1, 1/2-1/2 or *</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; the four results are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: Result ma wartość „%2”; musi to być 1-0, 0-1, 1/2-1/2 albo *</translation>
     </message>
     <message>
         <source>Line %1: a tag stands among the moves; tags come first</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;...&quot;], stands after the first move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: tag znajduje się między ruchami; tagi muszą być na początku</translation>
     </message>
     <message>
         <source>Line %1: move number %2 is out of order (the next move is %3)</source>
         <extracomment>%1: a line number of the file; %2: a move number as written in the game record file; %3: the number the next move has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: numer ruchu %2 jest nie po kolei (następny ruch ma numer %3)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; is not a move (moves are written as 43-44 or 41-43-45)</source>
         <extracomment>%1: a line number of the file; %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: „%2” nie jest ruchem (ruchy zapisuje się jako 43-44 lub 41-43-45)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; in move &apos;%3&apos; is not a square of the board (columns and rows go from 1 to 8)</source>
         <extracomment>%1: a line number of the file; %2: two digits of a move in a game record file, column then row; %3: the move as written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: „%2” w ruchu „%3” nie jest polem planszy (kolumny i rzędy mają numery od 1 do 8)</translation>
     </message>
     <message>
         <source>Line %1: move &apos;%2&apos; stays on square %3</source>
         <extracomment>%1: a line number of the file; %2: the move as written in the game record file; %3: the square it names twice, column then row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: ruch „%2” pozostaje na polu %3</translation>
     </message>
     <message>
         <source>The Result tag says %1 but the moves end with %2</source>
         <extracomment>%1 and %2: two results, such as 1-0 and *; they are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag Result podaje %1, ale ruchy kończą się wynikiem %2</translation>
     </message>
     <message>
         <source>The file holds no game record</source>
         <extracomment>the game record file the player opened is empty, or holds only comments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie zawiera partii</translation>
     </message>
     <message>
         <source>The game is too long: saved again it would be larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: the game it holds is too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partia jest za długa: zapisana ponownie zajęłaby więcej niż 1 MiB</translation>
     </message>
 </context>
 <context>
@@ -1401,70 +1401,70 @@
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz partię</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz partię</translation>
     </message>
     <message>
         <source>The clipboard holds no game</source>
         <extracomment>Game &gt; Paste Game with nothing on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera partii</translation>
     </message>
     <message>
         <source>No recent games</source>
         <extracomment>Game &gt; Open Recent when no game was saved or opened yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostatnich partii</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The move list&apos;s first row: the position before any move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Screen-reader name of the list of the game&apos;s moves beside the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruchy</translation>
     </message>
     <message>
         <source>&amp;Open Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz partię...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie pa&amp;rtie</translation>
     </message>
     <message>
         <source>Sa&amp;ve Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;apisz partię...</translation>
     </message>
     <message>
         <source>Cop&amp;y Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop&amp;iuj partię</translation>
     </message>
     <message>
         <source>Pas&amp;te Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej partię</translation>
     </message>
     <message>
         <source>Show &amp;Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj &amp;listę ruchów</translation>
     </message>
     <message>
         <source>Game opened for review: %1</source>
         <extracomment>The status bar and the screen reader after opening a finished or network game; %1: its result, e.g. 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto partię do przeglądania: %1</translation>
     </message>
     <message>
         <source>Game resumed: your move %1</source>
         <extracomment>At start, a game kept from the last run is back; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wznowiono partię: twój ruch %1</translation>
     </message>
     <message>
         <source>Game opened: your move %1</source>
         <extracomment>A game opened from a file or the clipboard goes on; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto partię: twój ruch %1</translation>
     </message>
 </context>
 <context>
