@@ -602,52 +602,52 @@
     <message>
         <source>&lt;p&gt;Alt+G opens the &lt;b&gt;Game&lt;/b&gt; menu, Alt+M the &lt;b&gt;Move&lt;/b&gt; menu, Alt+S the &lt;b&gt;Settings&lt;/b&gt; menu and Alt+H the &lt;b&gt;Help&lt;/b&gt; menu; the underlined letter of an item chooses it. Ctrl+N starts &lt;b&gt;Play with Computer&lt;/b&gt; at once, Ctrl+O opens a saved game, Ctrl+S saves the game, Ctrl+Q exits, Ctrl+Z undoes your last move and the computer&apos;s reply, Ctrl+Shift+Z redoes them, and F1 opens this help.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alt+P abre el menú &lt;b&gt;Partida&lt;/b&gt;, Alt+J el menú &lt;b&gt;Jugada&lt;/b&gt;, Alt+A el menú &lt;b&gt;Ajustes&lt;/b&gt; y Alt+U el menú &lt;b&gt;Ayuda&lt;/b&gt;; la letra subrayada de cada opción la elige. Ctrl+N elige al instante &lt;b&gt;Jugar contra el ordenador&lt;/b&gt;, Ctrl+O abre una partida guardada, Ctrl+S guarda la partida, Ctrl+Q sale del juego, Ctrl+Z deshace tu última jugada y la respuesta del ordenador, Ctrl+Mayús+Z las rehace y F1 abre esta ayuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Saving, opening and reviewing games</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar, abrir y revisar partidas</translation>
     </message>
     <message>
         <source>&lt;p&gt;No game against the computer is ever lost: after every move the program keeps the game, and when it starts again after being closed, or after a crash, the unfinished game comes back exactly as it was, with &lt;i&gt;Game resumed: your move 12&lt;/i&gt; in the status bar. A new game takes its place; a finished game is not brought back.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ninguna partida contra el ordenador se pierde nunca: tras cada jugada el programa guarda la partida, y cuando vuelve a arrancar después de cerrarlo, o después de un fallo, la partida sin terminar vuelve exactamente como estaba, con &lt;i&gt;Partida reanudada: jugada 12&lt;/i&gt; en la barra de estado. Una partida nueva ocupa su lugar; una partida terminada no se recupera.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Game files&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Archivos de partida&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Game &amp;gt; Save Game&lt;/b&gt; (Ctrl+S) writes the game to a file ending in &lt;b&gt;.vantrel&lt;/b&gt;, and &lt;b&gt;Game &amp;gt; Open Game&lt;/b&gt; (Ctrl+O) reads one; &lt;b&gt;Game &amp;gt; Open Recent&lt;/b&gt; lists the last five. &lt;b&gt;Copy Game&lt;/b&gt; and &lt;b&gt;Paste Game&lt;/b&gt; pass a game through the clipboard as text, for a mail or a chat. A file manager opens .vantrel files with the game.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Partida &amp;gt; Guardar partida&lt;/b&gt; (Ctrl+S) escribe la partida en un archivo terminado en &lt;b&gt;.vantrel&lt;/b&gt;, y &lt;b&gt;Partida &amp;gt; Abrir partida&lt;/b&gt; (Ctrl+O) lee uno; &lt;b&gt;Partida &amp;gt; Partidas recientes&lt;/b&gt; muestra los cinco últimos. &lt;b&gt;Copiar partida&lt;/b&gt; y &lt;b&gt;Pegar partida&lt;/b&gt; pasan una partida como texto por el portapapeles, para un correo o un chat. Un gestor de archivos abre los archivos .vantrel con el juego.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;An unfinished game against the computer goes on from where it was saved, at its level and with its home-corner rule, and Undo takes you back to its first move. A finished game, and a network game, open to be looked at. A file that is not a game, or a game with a move that cannot be played, is refused with a message that says which line and why; the game on the board stays as it was.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Una partida sin terminar contra el ordenador sigue desde donde se guardó, con su nivel y con su regla de la esquina de salida, y Deshacer te lleva hasta su primera jugada. Una partida terminada, y una partida en red, se abren solo para revisarlas. Un archivo que no es una partida, o una partida con una jugada que no se puede hacer, se rechaza con un mensaje que dice en qué línea y por qué; la partida del tablero se queda como estaba.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The file&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;El archivo&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A game file is plain text that any editor shows: a few tags such as &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, then the numbered moves, then the result (&lt;i&gt;1-0&lt;/i&gt; the first mover won, &lt;i&gt;0-1&lt;/i&gt; the second, &lt;i&gt;1/2-1/2&lt;/i&gt; a draw, &lt;i&gt;*&lt;/i&gt; not finished). A square is written as two digits, column then row, as seen by the side that moved first; a move lists every square it visits: &lt;i&gt;43-44&lt;/i&gt; is a step, &lt;i&gt;41-43-45&lt;/i&gt; a jump chain, &lt;i&gt;--&lt;/i&gt; a side that could not move. For example: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Un archivo de partida es texto plano que cualquier editor muestra: unas cuantas etiquetas como &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, después las jugadas numeradas y después el resultado (&lt;i&gt;1-0&lt;/i&gt;: ganó el bando que movió primero, &lt;i&gt;0-1&lt;/i&gt;: ganó el otro, &lt;i&gt;1/2-1/2&lt;/i&gt;: empate, &lt;i&gt;*&lt;/i&gt;: sin terminar). Una casilla se escribe con dos cifras, primero la columna y después la fila, vistas desde el bando que movió primero; una jugada enumera todas las casillas por las que pasa: &lt;i&gt;43-44&lt;/i&gt; es un paso, &lt;i&gt;41-43-45&lt;/i&gt; una cadena de saltos y &lt;i&gt;--&lt;/i&gt; un bando que no pudo mover. Por ejemplo: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The move list&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La lista de jugadas&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Settings &amp;gt; Show Move List&lt;/b&gt; shows the game&apos;s moves to the right of the board, the position on the board highlighted. Choose a move, with the mouse or with the arrow keys, to see the board as it was after it. In a game against the computer you can play on from any position where it was your move, as Undo would take you there; choose the last move to come back to the game. A screen reader reads the list like any other.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Ajustes &amp;gt; Mostrar la lista de jugadas&lt;/b&gt; muestra las jugadas de la partida a la derecha del tablero, con la posición del tablero resaltada. Elige una jugada, con el ratón o con las teclas de flecha, para ver el tablero tal como quedó tras ella. En una partida contra el ordenador puedes seguir jugando desde cualquier posición en la que te tocaba mover, como si Deshacer te hubiera llevado allí; elige la última jugada para volver a la partida. Un lector de pantalla lee la lista como cualquier otra.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -725,12 +725,12 @@
     <message>
         <source>This game is open for review: start a new game to play</source>
         <extracomment>A move on a game opened from a file for review only</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida está abierta solo para revisarla: empieza una partida nueva para jugar</translation>
     </message>
     <message>
         <source>This is an earlier position: choose the last move in the move list to play on</source>
         <extracomment>A move while the board shows an earlier position chosen in the move list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta es una posición anterior: elige la última jugada de la lista para seguir jugando</translation>
     </message>
 </context>
 <context>
@@ -917,167 +917,167 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error about a game record file; %1: the file&apos;s name, %2: what is wrong with it</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>Opening a game record: the file is not there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>a folder, not a game record</source>
         <extracomment>Opening a game record: the name is a folder, not a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un registro de partida</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Opening a game record: the file cannot be read; %1: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1)</translation>
     </message>
     <message>
         <source>The game could not be saved as %1: %2</source>
         <extracomment>Saving a game record failed; %1: the file&apos;s name, %2: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la partida como %1: %2</translation>
     </message>
     <message>
         <source>Vantrel games (*.vantrel)</source>
         <extracomment>The file dialogs&apos; filter; keep (*.vantrel) as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partidas de Vantrel (*.vantrel)</translation>
     </message>
     <message>
         <source>The game has more than %1 moves</source>
         <extracomment>%1: the most moves a game record file may hold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partida tiene más de %1 jugadas</translation>
     </message>
     <message>
         <source>Side is &apos;%1&apos;; it must be White or Black</source>
         <extracomment>%1: the value the game record file gives; White and Black are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Side es «%1»; debe ser White o Black</translation>
     </message>
     <message>
         <source>Level is &apos;%1&apos;; it must be beginner, advanced, professional or master</source>
         <extracomment>%1: the value the game record file gives; the four level names are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level es «%1»; debe ser beginner, advanced, professional o master</translation>
     </message>
     <message>
         <source>A game against the computer is always saved with Side White</source>
         <extracomment>Side and Level are names of tags in a game record file: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una partida contra el ordenador siempre se guarda con Side White</translation>
     </message>
     <message>
         <source>Line %1: move %2 comes after the end of the game</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: la jugada %2 viene después del final de la partida</translation>
     </message>
     <message>
         <source>Line %1: move %2 passes, but that side can move</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. --&quot; (&quot;--&quot; is a pass)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: la jugada %2 pasa, pero ese bando puede mover</translation>
     </message>
     <message>
         <source>Line %1: move %2 is not a legal move of that side</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: la jugada %2 no es una jugada válida de ese bando</translation>
     </message>
     <message>
         <source>Line %1: move %2 does not go from jump to jump</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 41-43-45&quot;; its squares must be the landings of a chain of jumps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: la jugada %2 no va de salto en salto</translation>
     </message>
     <message>
         <source>The record gives the result %1, but its moves lead to %2</source>
         <extracomment>%1: the result a game record file gives, such as 1-0; %2: the result its moves lead to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El registro da el resultado %1, pero sus jugadas llevan a %2</translation>
     </message>
     <message>
         <source>The file is larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: too large</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa más de 1 MiB</translation>
     </message>
     <message>
         <source>The file holds binary data (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene datos binarios (byte %1)</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es texto UTF-8 (byte %1)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; stands after the result marker %3</source>
         <extracomment>%1: a line number of the file; %2: what the game record file holds after the game&apos;s end; %3: the result marker that ends it, such as 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: «%2» está después de la marca de resultado %3</translation>
     </message>
     <message>
         <source>Line %1: a comment is not closed</source>
         <extracomment>%1: a line number of the file; a comment in a game record file is written between { and }; the } is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: hay un comentario sin cerrar</translation>
     </message>
     <message>
         <source>Line %1: the tag is not closed</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;Vantrel game&quot;], ends before its closing &quot; or ]</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: la etiqueta no está cerrada</translation>
     </message>
     <message>
         <source>Line %1: a tag is written as [Name &quot;value&quot;]</source>
         <extracomment>%1: a line number of the file; the example shows the form of a tag; keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: una etiqueta se escribe así: [Name &quot;value&quot;]</translation>
     </message>
     <message>
         <source>Line %1: the tag %2 is given twice</source>
         <extracomment>%1: a line number of the file; %2: the name of a tag of a game record file, such as Event</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: la etiqueta %2 aparece dos veces</translation>
     </message>
     <message>
         <source>Line %1: HomeCornerRule is &apos;%2&apos;; it must be on or off</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; on and off are the only values a file may hold: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: HomeCornerRule es «%2»; debe ser on u off</translation>
     </message>
     <message>
         <source>Line %1: Result is &apos;%2&apos;; it must be 1-0, 0-1, 1/2-1/2 or *</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; the four results are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: Result es «%2»; debe ser 1-0, 0-1, 1/2-1/2 o *</translation>
     </message>
     <message>
         <source>Line %1: a tag stands among the moves; tags come first</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;...&quot;], stands after the first move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: hay una etiqueta entre las jugadas; las etiquetas van al principio</translation>
     </message>
     <message>
         <source>Line %1: move number %2 is out of order (the next move is %3)</source>
         <extracomment>%1: a line number of the file; %2: a move number as written in the game record file; %3: the number the next move has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el número de jugada %2 está fuera de orden (la siguiente jugada es la %3)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; is not a move (moves are written as 43-44 or 41-43-45)</source>
         <extracomment>%1: a line number of the file; %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: «%2» no es una jugada (las jugadas se escriben como 43-44 o 41-43-45)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; in move &apos;%3&apos; is not a square of the board (columns and rows go from 1 to 8)</source>
         <extracomment>%1: a line number of the file; %2: two digits of a move in a game record file, column then row; %3: the move as written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: «%2» en la jugada «%3» no es una casilla del tablero (las columnas y las filas van del 1 al 8)</translation>
     </message>
     <message>
         <source>Line %1: move &apos;%2&apos; stays on square %3</source>
         <extracomment>%1: a line number of the file; %2: the move as written in the game record file; %3: the square it names twice, column then row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: la jugada «%2» se queda en la casilla %3</translation>
     </message>
     <message>
         <source>The Result tag says %1 but the moves end with %2</source>
         <extracomment>%1 and %2: two results, such as 1-0 and *; they are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta Result dice %1, pero las jugadas terminan con %2</translation>
     </message>
     <message>
         <source>The file holds no game record</source>
         <extracomment>the game record file the player opened is empty, or holds only comments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún registro de partida</translation>
     </message>
     <message>
         <source>The game is too long: saved again it would be larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: the game it holds is too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partida es demasiado larga: guardada de nuevo ocuparía más de 1 MiB</translation>
     </message>
 </context>
 <context>
@@ -1399,70 +1399,70 @@
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar partida</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir partida</translation>
     </message>
     <message>
         <source>The clipboard holds no game</source>
         <extracomment>Game &gt; Paste Game with nothing on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ninguna partida</translation>
     </message>
     <message>
         <source>No recent games</source>
         <extracomment>Game &gt; Open Recent when no game was saved or opened yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay partidas recientes</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The move list&apos;s first row: the position before any move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Screen-reader name of the list of the game&apos;s moves beside the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>&amp;Open Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir partida...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas &amp;recientes</translation>
     </message>
     <message>
         <source>Sa&amp;ve Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar partida...</translation>
     </message>
     <message>
         <source>Cop&amp;y Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar partida</translation>
     </message>
     <message>
         <source>Pas&amp;te Game</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;egar partida</translation>
     </message>
     <message>
         <source>Show &amp;Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la &amp;lista de jugadas</translation>
     </message>
     <message>
         <source>Game opened for review: %1</source>
         <extracomment>The status bar and the screen reader after opening a finished or network game; %1: its result, e.g. 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida para revisar: %1</translation>
     </message>
     <message>
         <source>Game resumed: your move %1</source>
         <extracomment>At start, a game kept from the last run is back; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida reanudada: jugada %1</translation>
     </message>
     <message>
         <source>Game opened: your move %1</source>
         <extracomment>A game opened from a file or the clipboard goes on; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida abierta: jugada %1</translation>
     </message>
 </context>
 <context>

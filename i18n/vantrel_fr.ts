@@ -602,52 +602,52 @@
     <message>
         <source>&lt;p&gt;Alt+G opens the &lt;b&gt;Game&lt;/b&gt; menu, Alt+M the &lt;b&gt;Move&lt;/b&gt; menu, Alt+S the &lt;b&gt;Settings&lt;/b&gt; menu and Alt+H the &lt;b&gt;Help&lt;/b&gt; menu; the underlined letter of an item chooses it. Ctrl+N starts &lt;b&gt;Play with Computer&lt;/b&gt; at once, Ctrl+O opens a saved game, Ctrl+S saves the game, Ctrl+Q exits, Ctrl+Z undoes your last move and the computer&apos;s reply, Ctrl+Shift+Z redoes them, and F1 opens this help.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alt+J ouvre le menu &lt;b&gt;Jeu&lt;/b&gt;, Alt+C le menu &lt;b&gt;Coup&lt;/b&gt;, Alt+P le menu &lt;b&gt;Paramètres&lt;/b&gt; et Alt+A le menu &lt;b&gt;Aide&lt;/b&gt;&#xa0;; la lettre soulignée d’un élément le choisit. Ctrl+N lance aussitôt &lt;b&gt;Jouer contre l’ordinateur&lt;/b&gt;, Ctrl+O ouvre une partie enregistrée, Ctrl+S enregistre la partie, Ctrl+Q quitte, Ctrl+Z annule votre dernier coup et la réponse de l’ordinateur, Ctrl+Maj+Z les rétablit, et F1 ouvre cette aide.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Saving, opening and reviewing games</source>
         <extracomment>The title of a help topic, shown in the list of topics.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer, ouvrir et consulter des parties</translation>
     </message>
     <message>
         <source>&lt;p&gt;No game against the computer is ever lost: after every move the program keeps the game, and when it starts again after being closed, or after a crash, the unfinished game comes back exactly as it was, with &lt;i&gt;Game resumed: your move 12&lt;/i&gt; in the status bar. A new game takes its place; a finished game is not brought back.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Aucune partie contre l’ordinateur n’est jamais perdue&#xa0;: après chaque coup, le programme conserve la partie, et quand il redémarre après avoir été fermé, ou après un plantage, la partie inachevée revient exactement comme elle était, avec &lt;i&gt;Partie reprise&#xa0;: votre coup 12&lt;/i&gt; dans la barre d’état. Une nouvelle partie prend sa place&#xa0;; une partie terminée ne revient pas.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Game files&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Fichiers de partie&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Game &amp;gt; Save Game&lt;/b&gt; (Ctrl+S) writes the game to a file ending in &lt;b&gt;.vantrel&lt;/b&gt;, and &lt;b&gt;Game &amp;gt; Open Game&lt;/b&gt; (Ctrl+O) reads one; &lt;b&gt;Game &amp;gt; Open Recent&lt;/b&gt; lists the last five. &lt;b&gt;Copy Game&lt;/b&gt; and &lt;b&gt;Paste Game&lt;/b&gt; pass a game through the clipboard as text, for a mail or a chat. A file manager opens .vantrel files with the game.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Jeu &amp;gt; Enregistrer la partie&lt;/b&gt; (Ctrl+S) écrit la partie dans un fichier dont le nom se termine par &lt;b&gt;.vantrel&lt;/b&gt;, et &lt;b&gt;Jeu &amp;gt; Ouvrir une partie&lt;/b&gt; (Ctrl+O) en lit un&#xa0;; &lt;b&gt;Jeu &amp;gt; Parties récentes&lt;/b&gt; liste les cinq derniers. &lt;b&gt;Copier la partie&lt;/b&gt; et &lt;b&gt;Coller la partie&lt;/b&gt; font passer une partie par le presse-papiers sous forme de texte, pour un courriel ou une discussion en ligne. Un gestionnaire de fichiers ouvre les fichiers .vantrel avec le jeu.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;An unfinished game against the computer goes on from where it was saved, at its level and with its home-corner rule, and Undo takes you back to its first move. A finished game, and a network game, open to be looked at. A file that is not a game, or a game with a move that cannot be played, is refused with a message that says which line and why; the game on the board stays as it was.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Une partie inachevée contre l’ordinateur reprend là où elle a été enregistrée, à son niveau et avec sa règle du coin de départ, et Annuler vous ramène jusqu’à son premier coup. Une partie terminée, ou une partie en réseau, s’ouvre pour être consultée. Un fichier qui n’est pas une partie, ou une partie dont un coup ne peut pas être joué, est refusé avec un message qui indique à quelle ligne et pourquoi&#xa0;; la partie sur le plateau reste telle qu’elle était.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The file&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Le fichier&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A game file is plain text that any editor shows: a few tags such as &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, then the numbered moves, then the result (&lt;i&gt;1-0&lt;/i&gt; the first mover won, &lt;i&gt;0-1&lt;/i&gt; the second, &lt;i&gt;1/2-1/2&lt;/i&gt; a draw, &lt;i&gt;*&lt;/i&gt; not finished). A square is written as two digits, column then row, as seen by the side that moved first; a move lists every square it visits: &lt;i&gt;43-44&lt;/i&gt; is a step, &lt;i&gt;41-43-45&lt;/i&gt; a jump chain, &lt;i&gt;--&lt;/i&gt; a side that could not move. For example: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Un fichier de partie est du texte brut que tout éditeur affiche&#xa0;: quelques balises comme &lt;i&gt;[Level &quot;master&quot;]&lt;/i&gt;, puis les coups numérotés, puis le résultat (&lt;i&gt;1-0&lt;/i&gt;&#xa0;: le camp qui a joué en premier a gagné, &lt;i&gt;0-1&lt;/i&gt;&#xa0;: l’autre, &lt;i&gt;1/2-1/2&lt;/i&gt;&#xa0;: partie nulle, &lt;i&gt;*&lt;/i&gt;&#xa0;: partie inachevée). Une case s’écrit avec deux chiffres, la colonne puis la rangée, vues du camp qui a joué en premier&#xa0;; un coup énumère toutes les cases par lesquelles il passe&#xa0;: &lt;i&gt;43-44&lt;/i&gt; est un pas, &lt;i&gt;41-43-45&lt;/i&gt; une chaîne de sauts, &lt;i&gt;--&lt;/i&gt; un camp qui ne pouvait pas jouer. Par exemple&#xa0;: &lt;i&gt;1. 43-44 57-55 2. 41-43-45&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The move list&lt;/h2&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La liste des coups&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Settings &amp;gt; Show Move List&lt;/b&gt; shows the game&apos;s moves to the right of the board, the position on the board highlighted. Choose a move, with the mouse or with the arrow keys, to see the board as it was after it. In a game against the computer you can play on from any position where it was your move, as Undo would take you there; choose the last move to come back to the game. A screen reader reads the list like any other.&lt;/p&gt;</source>
         <extracomment>A line of a help topic in HTML: keep its tags, entities and topic links.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Paramètres &amp;gt; Afficher la liste des coups&lt;/b&gt; affiche les coups de la partie à droite du plateau, en mettant en évidence la position que montre le plateau. Choisissez un coup, avec la souris ou avec les touches fléchées, pour voir le plateau tel qu’il était après ce coup. Dans une partie contre l’ordinateur, vous pouvez reprendre le jeu depuis toute position où c’était à vous de jouer, comme si Annuler vous y avait ramené&#xa0;; choisissez le dernier coup pour revenir à la partie. Un lecteur d’écran lit la liste comme n’importe quelle autre.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -725,12 +725,12 @@
     <message>
         <source>This game is open for review: start a new game to play</source>
         <extracomment>A move on a game opened from a file for review only</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie est ouverte en consultation&#xa0;: commencez une nouvelle partie pour jouer</translation>
     </message>
     <message>
         <source>This is an earlier position: choose the last move in the move list to play on</source>
         <extracomment>A move while the board shows an earlier position chosen in the move list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C’est une position antérieure&#xa0;: choisissez le dernier coup dans la liste des coups pour continuer</translation>
     </message>
 </context>
 <context>
@@ -917,167 +917,167 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error about a game record file; %1: the file&apos;s name, %2: what is wrong with it</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>Opening a game record: the file is not there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>a folder, not a game record</source>
         <extracomment>Opening a game record: the name is a folder, not a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un dossier, pas un relevé de partie</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
         <extracomment>Opening a game record: the file cannot be read; %1: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture impossible (%1)</translation>
     </message>
     <message>
         <source>The game could not be saved as %1: %2</source>
         <extracomment>Saving a game record failed; %1: the file&apos;s name, %2: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie n’a pas pu être enregistrée sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Vantrel games (*.vantrel)</source>
         <extracomment>The file dialogs&apos; filter; keep (*.vantrel) as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parties Vantrel (*.vantrel)</translation>
     </message>
     <message>
         <source>The game has more than %1 moves</source>
         <extracomment>%1: the most moves a game record file may hold</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie compte plus de %1 coups</translation>
     </message>
     <message>
         <source>Side is &apos;%1&apos;; it must be White or Black</source>
         <extracomment>%1: the value the game record file gives; White and Black are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Side vaut «&#xa0;%1&#xa0;»&#xa0;; seuls White et Black sont admis</translation>
     </message>
     <message>
         <source>Level is &apos;%1&apos;; it must be beginner, advanced, professional or master</source>
         <extracomment>%1: the value the game record file gives; the four level names are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level vaut «&#xa0;%1&#xa0;»&#xa0;; seuls beginner, advanced, professional et master sont admis</translation>
     </message>
     <message>
         <source>A game against the computer is always saved with Side White</source>
         <extracomment>Side and Level are names of tags in a game record file: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une partie contre l’ordinateur est toujours enregistrée avec Side White</translation>
     </message>
     <message>
         <source>Line %1: move %2 comes after the end of the game</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le coup %2 vient après la fin de la partie</translation>
     </message>
     <message>
         <source>Line %1: move %2 passes, but that side can move</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. --&quot; (&quot;--&quot; is a pass)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le coup %2 passe, alors que ce camp peut jouer</translation>
     </message>
     <message>
         <source>Line %1: move %2 is not a legal move of that side</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 43-44&quot; (White&apos;s) or &quot;12... 57-55&quot; (Black&apos;s)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le coup %2 n’est pas un coup valide de ce camp</translation>
     </message>
     <message>
         <source>Line %1: move %2 does not go from jump to jump</source>
         <extracomment>%1: a line number of the file; %2: a move as &quot;12. 41-43-45&quot;; its squares must be the landings of a chain of jumps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le coup %2 ne va pas de saut en saut</translation>
     </message>
     <message>
         <source>The record gives the result %1, but its moves lead to %2</source>
         <extracomment>%1: the result a game record file gives, such as 1-0; %2: the result its moves lead to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le relevé donne le résultat %1, mais ses coups mènent à %2</translation>
     </message>
     <message>
         <source>The file is larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: too large</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 1 Mio</translation>
     </message>
     <message>
         <source>The file holds binary data (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient des données binaires (octet %1)</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (byte %1)</source>
         <extracomment>%1: the position of the first bad byte in the game record file, counted from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas du texte UTF-8 (octet %1)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; stands after the result marker %3</source>
         <extracomment>%1: a line number of the file; %2: what the game record file holds after the game&apos;s end; %3: the result marker that ends it, such as 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» se trouve après la marque de résultat %3</translation>
     </message>
     <message>
         <source>Line %1: a comment is not closed</source>
         <extracomment>%1: a line number of the file; a comment in a game record file is written between { and }; the } is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: un commentaire n’est pas fermé</translation>
     </message>
     <message>
         <source>Line %1: the tag is not closed</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;Vantrel game&quot;], ends before its closing &quot; or ]</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: la balise n’est pas fermée</translation>
     </message>
     <message>
         <source>Line %1: a tag is written as [Name &quot;value&quot;]</source>
         <extracomment>%1: a line number of the file; the example shows the form of a tag; keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: une balise s’écrit [Name &quot;value&quot;]</translation>
     </message>
     <message>
         <source>Line %1: the tag %2 is given twice</source>
         <extracomment>%1: a line number of the file; %2: the name of a tag of a game record file, such as Event</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: la balise %2 figure deux fois</translation>
     </message>
     <message>
         <source>Line %1: HomeCornerRule is &apos;%2&apos;; it must be on or off</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; on and off are the only values a file may hold: keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: HomeCornerRule vaut «&#xa0;%2&#xa0;»&#xa0;; seuls on et off sont admis</translation>
     </message>
     <message>
         <source>Line %1: Result is &apos;%2&apos;; it must be 1-0, 0-1, 1/2-1/2 or *</source>
         <extracomment>%1: a line number of the file; %2: the value the file gives; the four results are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: Result vaut «&#xa0;%2&#xa0;»&#xa0;; seuls 1-0, 0-1, 1/2-1/2 et * sont admis</translation>
     </message>
     <message>
         <source>Line %1: a tag stands among the moves; tags come first</source>
         <extracomment>%1: a line number of the file; a tag of a game record file, such as [Event &quot;...&quot;], stands after the first move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: une balise se trouve parmi les coups&#xa0;; les balises viennent en premier</translation>
     </message>
     <message>
         <source>Line %1: move number %2 is out of order (the next move is %3)</source>
         <extracomment>%1: a line number of the file; %2: a move number as written in the game record file; %3: the number the next move has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le numéro de coup %2 n’est pas dans l’ordre (le coup suivant est le %3)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; is not a move (moves are written as 43-44 or 41-43-45)</source>
         <extracomment>%1: a line number of the file; %2: a word of the game record file where a move such as 43-44 was expected; keep 43-44 and 41-43-45 as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un coup (les coups s’écrivent 43-44 ou 41-43-45)</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; in move &apos;%3&apos; is not a square of the board (columns and rows go from 1 to 8)</source>
         <extracomment>%1: a line number of the file; %2: two digits of a move in a game record file, column then row; %3: the move as written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» dans le coup «&#xa0;%3&#xa0;» n’est pas une case du plateau (colonnes et rangées vont de 1 à 8)</translation>
     </message>
     <message>
         <source>Line %1: move &apos;%2&apos; stays on square %3</source>
         <extracomment>%1: a line number of the file; %2: the move as written in the game record file; %3: the square it names twice, column then row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le coup «&#xa0;%2&#xa0;» reste sur la case %3</translation>
     </message>
     <message>
         <source>The Result tag says %1 but the moves end with %2</source>
         <extracomment>%1 and %2: two results, such as 1-0 and *; they are written as they are in every language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La balise Result indique %1, mais les coups se terminent par %2</translation>
     </message>
     <message>
         <source>The file holds no game record</source>
         <extracomment>the game record file the player opened is empty, or holds only comments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun relevé de partie</translation>
     </message>
     <message>
         <source>The game is too long: saved again it would be larger than 1 MiB</source>
         <extracomment>a game record file the player opened is refused: the game it holds is too long</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie est trop longue&#xa0;: enregistrée de nouveau, elle dépasserait 1 Mio</translation>
     </message>
 </context>
 <context>
@@ -1399,70 +1399,70 @@
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une partie</translation>
     </message>
     <message>
         <source>The clipboard holds no game</source>
         <extracomment>Game &gt; Paste Game with nothing on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucune partie</translation>
     </message>
     <message>
         <source>No recent games</source>
         <extracomment>Game &gt; Open Recent when no game was saved or opened yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie récente</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The move list&apos;s first row: the position before any move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position de départ</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Screen-reader name of the list of the game&apos;s moves beside the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coups</translation>
     </message>
     <message>
         <source>&amp;Open Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une partie…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties &amp;récentes</translation>
     </message>
     <message>
         <source>Sa&amp;ve Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la partie…</translation>
     </message>
     <message>
         <source>Cop&amp;y Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pier la partie</translation>
     </message>
     <message>
         <source>Pas&amp;te Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller la partie</translation>
     </message>
     <message>
         <source>Show &amp;Move List</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;liste des coups</translation>
     </message>
     <message>
         <source>Game opened for review: %1</source>
         <extracomment>The status bar and the screen reader after opening a finished or network game; %1: its result, e.g. 1-0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie à consulter&#xa0;: %1</translation>
     </message>
     <message>
         <source>Game resumed: your move %1</source>
         <extracomment>At start, a game kept from the last run is back; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie reprise&#xa0;: votre coup %1</translation>
     </message>
     <message>
         <source>Game opened: your move %1</source>
         <extracomment>A game opened from a file or the clipboard goes on; %1: the number of the player&apos;s next move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie ouverte&#xa0;: votre coup %1</translation>
     </message>
 </context>
 <context>
