@@ -132,11 +132,14 @@ inline void ResetProgramState() { Screen.SetScreenCursor(crDefault); }
 // The program as main() starts it, in a folder of its files.
 class FormFixture : public ::testing::Test {
  protected:
-  void Start(const QStringList& leaveOut = {}, const std::function<void(const QString&)>& prepare = {}) {
+  // `nextRun`: the window starts as the program's next run on the same
+  // machine, with the game the window before it kept; otherwise as a first
+  // run, with none.
+  void Start(const QStringList& leaveOut = {}, const std::function<void(const QString&)>& prepare = {},
+             bool nextRun = false) {
     SetApplicationTitle(QStringLiteral("Vantrel"));
     ResetProgramState();
-    // Each test's window starts as a first run does: no game kept from before.
-    QFile::remove(KeptGamePath());
+    if (!nextRun) QFile::remove(KeptGamePath());
     folder_ = std::make_unique<RunFolder>(leaveOut, prepare);
     form_ = std::make_unique<TForm1>();
     about_ = std::make_unique<TAboutBox>();
@@ -152,6 +155,13 @@ class FormFixture : public ::testing::Test {
     if (form_) form_->close();
     form_.reset();
     folder_.reset();
+  }
+
+  // The program closed and started again: what it kept comes back. Only the
+  // window goes; what a suite keeps beside it (a box watcher) lives on.
+  void Restart() {
+    FormFixture::TearDown();
+    Start({}, {}, true);
   }
 
   TForm1& Form() { return *form_; }
