@@ -1,5 +1,5 @@
 // Game records in the window: Save, Open, Open Recent, Copy and Paste in the
-// Game menu, and the move list beside the board.
+// Game menu, and the level and rule an opened game brings.
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -24,16 +24,6 @@ QString StartFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-// How the list names a move: "12. 43-44" for White's, "12... 57-55" for Black's.
-QString MoveEntry(std::size_t ply, const TPlayedMove& move, bool localIsWhite) {
-  TRecordMove written;
-  for (const TSquare& square : move.Path)
-    written.Squares.push_back(localIsWhite ? square : TSquare{Byte(9 - square.Column), Byte(9 - square.Row)});
-  return QStringLiteral("%1%2 %3")
-      .arg(ply / 2 + 1)
-      .arg(ply % 2 == 0 ? QStringLiteral(".") : QStringLiteral("..."))
-      .arg(QString::fromStdString(SquaresText(written.Squares)));
-}
 }  // namespace
 
 void TForm1::SaveGame1Click(QObject*) {
@@ -47,7 +37,13 @@ void TForm1::SaveGame1Click(QObject*) {
 bool TForm1::OpenGameFile(const QString& path) {
   bool opened = false;
   RunGuarded([&] {
-    Flow->OpenRecord(ReadRecordFile(path));
+    const TRecordText record = ReadRecordFile(path);
+    try {
+      Flow->OpenRecord(record);
+    } catch (const std::exception& bad) {
+      // A move the game cannot replay is the file's fault too: say which file.
+      throw EPlatformError(RecordFileError(path, ErrorText(bad)).toStdString());
+    }
     RememberRecent(path);
     opened = true;
   });
@@ -101,34 +97,12 @@ void TForm1::FillRecentMenu() {
   if (recent.isEmpty()) OpenRecent1->addAction(tr("No recent games"))->setEnabled(false);
 }
 
-void TForm1::ShowMoveList1Click(QObject*) {
-  ShowMoveList1->SetChecked(!ShowMoveList1->Checked());
-  SetSettingOn(SettingKey::ShowMoveList, ShowMoveList1->Checked());
-  PlaceMoveList();
-  FillMoveList();
-}
-
-// The line's moves, the start first; the position on the board is the current row.
-void TForm1::FillMoveList() {
-  if (!ShowMoveList1->Checked()) return;
-  const TGame& line = Flow->Line();
-  const bool localIsWhite = line.FirstMover == line.MySide;
-  const QSignalBlocker quiet(MoveList1);
-  MoveList1->clear();
-  //: The move list's first row: the position before any move
-  MoveList1->addItem(tr("Start"));
-  for (std::size_t ply = 0; ply < line.Moves.size(); ++ply)
-    MoveList1->addItem(MoveEntry(ply, line.Moves[ply], localIsWhite));
-  MoveList1->setCurrentRow(int(Flow->ShownPly()));
-  MoveList1->scrollToItem(MoveList1->currentItem());
-}
-
 // An opened game brings its level and rule; the menu shows them.
 void TForm1::ShowGameChoices() {
   TMenuItem* const levels[] = {Beginner1, Advanse1, Profession1, Master1};
   for (std::size_t i = 0; i < std::size(levels); ++i) levels[i]->SetChecked(Levels[i] == Flow->Game.Level);
   if (HomeCornerRule1->Checked() != Flow->Game.HomeCornerRule) {
     HomeCornerRule1->SetChecked(Flow->Game.HomeCornerRule);
-    PlaceStripLabels();
+    Flow->ShowMoveCount();  // the strip follows the rule
   }
 }

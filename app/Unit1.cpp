@@ -16,21 +16,10 @@
 #include "NetworkPartner.h"
 #include "Screen.h"
 #include "Settings.h"
+#include "WindowLayout.h"
 
 TForm1* Form1 = nullptr;
 
-namespace {
-constexpr int ClientWidth = 402;
-constexpr int ClientHeight = 349;
-constexpr int StatusBarHeight = 19;
-// The strip right of the board: the keyboard's notes at the top, the move
-// count below them while the home-corner rule is on.
-constexpr int StripLeft = 334;
-constexpr int StripTop = 4;
-constexpr int StripWidth = ClientWidth - 336;
-constexpr int StripBottom = ClientHeight - StatusBarHeight - 4;
-constexpr int MoveCountHeight = 96;  // seven lines of the window font
-}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -285,18 +274,6 @@ void TForm1::ConnectEvents() {
     ServerSocket1ClientError(s, c, e, code);
   };
   ClientSocket2->OnRead = [this](QObject* s, TCustomWinSocket* c) { ClientSocket2Read(s, c); };
-}
-
-// Unchecked, the window is exactly as it always was; checked, it grows to
-// the right for the list, which runs the board's height.
-void TForm1::PlaceMoveList() {
-  constexpr int ListWidth = 150;
-  const bool shown = ShowMoveList1->Checked();
-  const int width = ClientWidth + (shown ? ListWidth + 4 : 0);
-  MoveList1->setGeometry(ClientWidth, StripTop, ListWidth, StripBottom - StripTop);
-  MoveList1->setVisible(shown);
-  centralWidget()->setFixedSize(width, ClientHeight - StatusBarHeight);
-  setFixedSize(width, ClientHeight + MainMenu1->sizeHint().height());
 }
 
 // With the rule off the notes have the whole strip, as they always had.

@@ -2,6 +2,7 @@
 // brass line, numbered like the status bar counts squares (column, row).
 #include "Artwork.h"
 #include "BoardWoods.h"
+#include "Corners.h"
 #include "Numerals.h"
 
 #include <array>
@@ -48,16 +49,15 @@ Rgb FramePixel(int x, int y, double gx, double gy) {
   }
 }
 
-bool InHomeCorner(int column, int row) {
-  return (column <= 4 && row <= 3) || (column >= 5 && row >= 6);
-}
+// Both home corners are tinted.
+bool InEitherHomeCorner(int column, int row) { return InHomeCornerOf(1, column, row) || InHomeCornerOf(-1, column, row); }
 
 // (px, py) is the pixel inside the square, (gx, gy) the grain's sample point.
 Rgb SquarePixel(int column, int row, int px, int py, double gx, double gy) {
   const bool dark = (column + row) % 2 == 0;  // (1, 1) is dark, as on a chessboard
   const auto seed = static_cast<std::uint32_t>(column * 16 + row);
   Rgb c = WoodAt(dark ? kWalnut : kMaple, gx + 57.0 * column, gy + 31.0 * row, seed);
-  if (InHomeCorner(column, row)) c = Mix(c, dark ? Rgb{130, 60, 40} : Rgb{244, 172, 124}, 0.35);
+  if (InEitherHomeCorner(column, row)) c = Mix(c, dark ? Rgb{130, 60, 40} : Rgb{244, 172, 124}, 0.35);
   // A faint seam around each inlaid square.
   if (px == 0 || py == 0) c = c * 1.05;
   if (px == kSquare - 1 || py == kSquare - 1) c = c * 0.90;

@@ -99,7 +99,7 @@ void TGameFlow::PlayLocalMove(const TMove& move) {
   // The turn passes on even after the last move: the peer must still see it,
   // and the computer's turn stops by itself at a finished game.
   if (Game.NetworkGame == 1) {
-    if (SendMove) SendMove(move);
+    if (SendToPartner) SendToPartner(move);
     // Lost by the rule, nobody waits for the partner any more: the loss stays shown.
     if (Game.HomeCornerLoser == 0) {
       window_.Status->SetPanelText(0, QCoreApplication::translate("TForm1", "Waiting for oponent move "));

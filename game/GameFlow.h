@@ -27,7 +27,7 @@ class TGameFlow {
   TBoardView& View() const { return *window_.View; }
 
   // A network game sends each local move to the partner through this.
-  std::function<void(const TMove&)> SendMove;
+  std::function<void(const TMove&)> SendToPartner;
   // After the game changed (a move, Undo, Redo, a new or opened game): the
   // window shows the move list and the game's level and rule.
   std::function<void()> GameChanged;

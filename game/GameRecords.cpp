@@ -5,6 +5,7 @@
 
 #include "Announce.h"
 #include "BoardView.h"
+#include "Errors.h"
 #include "Evaluate.h"
 #include "GameFlow.h"
 #include "GameRecord.h"
@@ -101,8 +102,12 @@ void TGameFlow::ResumeKeptGame() {
   TRecordText record;
   try {
     record = ReadRecordFile(path);
-    const TGame kept = GameOfRecord(record);
-    if (kept.NetworkGame != 0 || kept.Over()) return;  // nothing to go on with
+    try {
+      const TGame kept = GameOfRecord(record);
+      if (kept.NetworkGame != 0 || kept.Over()) return;  // nothing to go on with
+    } catch (const std::exception& bad) {
+      throw EPlatformError(RecordFileError(path, ErrorText(bad)).toStdString());
+    }
   } catch (const std::exception& bad) {
     // Put aside rather than lost, and not told again at the next start.
     QFile::remove(path + QStringLiteral(".unreadable"));

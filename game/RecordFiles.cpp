@@ -13,12 +13,14 @@
 namespace {
 [[noreturn]] void Refuse(const QString& text) { throw EPlatformError(text.toStdString()); }
 
-// "game.vantrel: Line 3: ..." — the file first, then what the reader said.
-[[noreturn]] void RefuseFile(const QString& path, const QString& why) {
-  //: An error about a game record file; %1: the file's name, %2: what is wrong with it
-  Refuse(QCoreApplication::translate("Record", "%1: %2").arg(QFileInfo(path).fileName(), why));
-}
+[[noreturn]] void RefuseFile(const QString& path, const QString& why) { Refuse(RecordFileError(path, why)); }
 }  // namespace
+
+// "game.vantrel: Line 3: ..." — the file first, then what the reader said.
+QString RecordFileError(const QString& path, const QString& why) {
+  //: An error about a game record file; %1: the file's name, %2: what is wrong with it
+  return QCoreApplication::translate("Record", "%1: %2").arg(QFileInfo(path).fileName(), why);
+}
 
 TRecordText ReadRecordFile(const QString& path) {
   const QFileInfo info(path);

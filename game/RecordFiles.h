@@ -11,6 +11,8 @@
 
 // The file's record; raises an error naming the file when it is no record.
 TRecordText ReadRecordFile(const QString& path);
+// "game.vantrel: why": an error about a record file, naming the file.
+QString RecordFileError(const QString& path, const QString& why);
 // Text from the clipboard.
 TRecordText ReadRecordText(const QString& text);
 // Writes atomically; raises an error naming the file when it cannot.

@@ -37,7 +37,7 @@ TNetworkPartner::TNetworkPartner(TGameFlow& flow, TNetworkSockets sockets) : flo
   sockets_.Server1->SetPort(MainPort);
   sockets_.Client2->SetPort(BackPort);
   sockets_.Server2->SetPort(BackPort);
-  flow_.SendMove = [this](const TMove& move) { SendMove(move); };
+  flow_.SendToPartner = [this](const TMove& move) { SendMove(move); };
 }
 
 // Listening: a socket that already listens stays as it is.

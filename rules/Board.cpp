@@ -1,6 +1,6 @@
 #include "Board.h"
 
-#include "HomeCorner.h"
+#include "Corners.h"
 
 void SetupBoard(TBoard& board) {
   board = TBoard{};

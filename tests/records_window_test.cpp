@@ -468,7 +468,7 @@ TEST_F(Records, BadRecordsAreRefusedWithOneBoxAndChangeNothing) {
 // the command line, ResumeKeptGame at start), and their error reaches the box
 // as the replay raised it: "Line 4: move 2. 33-36 is not a legal move of
 // that side." with no file. The player cannot tell which file is meant.
-TEST_F(Records, DISABLED_AMoveTheReplayRefusesIsToldWithItsFile) {
+TEST_F(Records, AMoveTheReplayRefusesIsToldWithItsFile) {
   const QByteArray illegal = "[Level \"beginner\"]\n\n1. 43-44 57-55\n2. 33-36 *\n";
   const QString says = QStringLiteral("Line 4: move 2. 33-36 is not a legal move of that side.");
   QTemporaryDir files;
