@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "GameRecord.h"
 #include "RecordText.h"
+#include "support/SameGame.h"
 
 namespace {
 
@@ -32,21 +33,6 @@ TGame ReadBack(const TGame& game) { return Replayed(FormatRecordText(RecordOfGam
 // The moves part of a record's text, without its tags.
 std::string MovesText(const std::string& text) { return text.substr(text.find("\n\n") + 2); }
 
-void ExpectSameGame(const TGame& read, const TGame& played) {
-  EXPECT_EQ(read.Board, played.Board);
-  EXPECT_EQ(read.MySide, played.MySide);
-  EXPECT_EQ(read.FirstMover, played.FirstMover);
-  EXPECT_EQ(read.NetworkGame, played.NetworkGame);
-  EXPECT_EQ(read.Level, played.Level);
-  EXPECT_EQ(read.HomeCornerRule, played.HomeCornerRule);
-  EXPECT_EQ(read.Moves, played.Moves);
-  EXPECT_EQ(read.LocalMoveCount, played.LocalMoveCount);
-  EXPECT_EQ(read.OpponentMoveCount, played.OpponentMoveCount);
-  EXPECT_EQ(read.Outcome, played.Outcome);
-  EXPECT_EQ(read.HomeCornerLoser, played.HomeCornerLoser);
-  EXPECT_EQ(read.MyTurn, played.MyTurn);
-  EXPECT_EQ(ResultOf(read), ResultOf(played));
-}
 
 // The local player (White) steps 43-44 and back, the computer 56-55 and back:
 // nobody leaves home, so the rule decides at White's 40th move.

@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "GameHistory.h"
 #include "support/BoardSetup.h"
+#include "support/SameGame.h"
 
 namespace {
 
@@ -28,19 +29,6 @@ TGame HandMade(const std::function<void(TGame&)>& setup) {
   return game;
 }
 
-// TGame has no equality: everything a move may change, compared field by field.
-void ExpectSameGame(const TGame& actual, const TGame& expected) {
-  EXPECT_TRUE(actual.Board == expected.Board);
-  EXPECT_EQ(actual.MyTurn, expected.MyTurn);
-  EXPECT_EQ(actual.LocalMoveCount, expected.LocalMoveCount);
-  EXPECT_EQ(actual.OpponentMoveCount, expected.OpponentMoveCount);
-  EXPECT_EQ(actual.Moves, expected.Moves);
-  EXPECT_EQ(actual.Outcome, expected.Outcome);
-  EXPECT_EQ(actual.HomeCornerLoser, expected.HomeCornerLoser);
-  EXPECT_TRUE(actual.Selected == expected.Selected);
-  EXPECT_TRUE(actual.LastLocalMove == expected.LastLocalMove);
-  EXPECT_TRUE(actual.LastOpponentMove == expected.LastOpponentMove);
-}
 
 // One move of a sequence and the game as it must stand right after it.
 struct Step {
