@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QShortcut>
+#include <QTimer>
 
 #include "Artwork.h"
 #include "BoardAccessible.h"
@@ -37,9 +38,10 @@ TForm1::TForm1(QWidget* parent)
   View->ForgetMarks();
   View->ShowLastMoveMarks(PaintBox1->Canvas(), ShowLastMove1->Checked());
   Flow->UpdateMoveMenu();
-  // A game against the computer that the last run left unfinished goes on.
-  RunGuarded([this] { Flow->ResumeKeptGame(); });
   FillMoveList();
+  // A game against the computer that the last run left unfinished goes on,
+  // once the window is up: its box and its announcement need a shown window.
+  QTimer::singleShot(0, this, [this] { RunGuarded([this] { Flow->ResumeKeptGame(); }); });
 }
 
 TForm1::~TForm1() {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "BuildFacts.h"
 #include "CommandLine.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   TAboutBox about;
   about.hide();
   form.show();
-  if (!record.isEmpty()) form.OpenGameFile(record);
+  // After a kept game has come back: the record named is the one to show.
+  if (!record.isEmpty()) QTimer::singleShot(0, &form, [&form, record] { form.OpenGameFile(record); });
   return app.exec();
 }
