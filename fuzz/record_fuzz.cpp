@@ -1,6 +1,7 @@
 // Fuzzes the reader of game record files with any bytes. A refusal is an
 // ERecordError about a line of the file (or none); a record that reads holds
-// only moves of two or more squares of the board, a result that agrees with
+// only moves of two or more squares of the board or passes ("--", no
+// squares), a result that agrees with
 // its Result tag, and saves to a text that reads back as the same game and
 // saves again to the same text.
 #include <algorithm>
@@ -26,7 +27,7 @@ void RequireWellFormed(const TRecordText& record, int lines) {
   Require(record.Tag("Result") != nullptr && *record.Tag("Result") == record.Result);
   int line = 1;
   for (const TRecordMove& move : record.Moves) {
-    Require(move.Squares.size() >= 2 && !move.Text.empty());
+    Require((move.Squares.size() >= 2 || (move.Squares.empty() && move.Text == PassText)) && !move.Text.empty());
     Require(std::all_of(move.Squares.begin(), move.Squares.end(), OnBoard));
     Require(std::adjacent_find(move.Squares.begin(), move.Squares.end()) == move.Squares.end());
     Require(move.Line >= line && move.Line <= lines);
