@@ -1,7 +1,8 @@
 #include "EngineCommand.h"
 
-#include <chrono>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 
@@ -11,24 +12,29 @@
 #include "ComputerTurn.h"
 #include "Master.h"
 #include "Match.h"
+#include "LadderCommand.h"
 #include "Position.h"
 #include "RecordCommands.h"
+#include "previous/PreviousMaster.h"
 
 namespace {
 
 constexpr const char* Usage =
     "use: vantrel-engine turn DEPTH POSITION | vantrel-engine turn --level LEVEL POSITION [--moves N] | "
-    "vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--judged first|second] "
-    "[--records DIR] | vantrel-engine replay FILE | vantrel-engine bench "
-    "[--level master]; DEPTH 1..5; LEVEL beginner, advanced, professional or master; POSITION 64 "
+    "vantrel-engine match PLAYER PLAYER [--games N] [--seed S] [--rule on|off] [--judged first|second] "
+    "[--records DIR] | vantrel-engine replay FILE | vantrel-engine ladder FILE... [--anchor NAME] | "
+    "vantrel-engine bench "
+    "[--level master]; DEPTH 1..5; LEVEL beginner, advanced, professional or master; PLAYER a LEVEL, "
+    "previous or baseline; POSITION 64 "
     "characters column by column, W player, B computer, . empty";
 
 constexpr const char* Help =
     "Usage: vantrel-engine turn DEPTH POSITION\n"
     "       vantrel-engine turn --level LEVEL POSITION [--moves N] [--rule on|off] [--time MS | --depth D]\n"
-    "       vantrel-engine match LEVEL LEVEL [--games N] [--seed S] [--rule on|off] [--judged first|second]\n"
-    "                                        [--time MS | --depth D] [--records DIR]\n"
+    "       vantrel-engine match PLAYER PLAYER [--games N] [--seed S] [--rule on|off] [--judged first|second]\n"
+    "                                          [--time MS | --depth D] [--records DIR]\n"
     "       vantrel-engine replay FILE\n"
+    "       vantrel-engine ladder FILE... [--anchor NAME]\n"
     "       vantrel-engine bench [--level master]\n"
     "The computer opponent of Vantrel, on the command line.\n"
     "\n"
@@ -37,16 +43,24 @@ constexpr const char* Help =
     "  turn --level LEVEL POSITION\n"
     "                       the reply of a level: beginner, advanced and professional\n"
     "                       as above; master gives its score as V and its nodes as N\n"
-    "  match LEVEL LEVEL    whole games between two levels from openings chosen by\n"
+    "  match PLAYER PLAYER  whole games between two players from openings chosen by\n"
     "                       the seed, each played with both colours, 300 plies at most:\n"
     "                       one line per game, then wins, draws, unfinished games,\n"
-    "                       plies and move times\n"
+    "                       plies and move times, and a last line 'score A B W D L'\n"
+    "                       (A's wins, draws and unfinished games, B's wins).\n"
+    "                       PLAYER is a LEVEL or one of the master's sparring partners:\n"
+    "                       previous (the master before its last change) or baseline\n"
+    "                       (a plain alpha-beta search that knows the home-corner rule)\n"
     "  replay FILE          plays the moves of a game record through the game's rules:\n"
     "                       'position P' (the final position, W the side that moved\n"
     "                       first), 'moves N' (passes included) and 'result R'\n"
+    "  ladder FILE...       Elo ratings from the 'score' lines of saved match\n"
+    "                       output: a Markdown table, best first, with 95 %\n"
+    "                       intervals\n"
     "  bench                fixed positions at depth 5: search entries and time,\n"
-    "                       then the master at fixed depths: nodes and time\n"
-    "  bench --level master only the master's part\n"
+    "                       then the master and the previous master at fixed depths:\n"
+    "                       nodes and time\n"
+    "  bench --level master only the masters' part\n"
     "  -h, --help           show this help and exit\n"
     "  -v, --version        show the version and exit\n"
     "\n"
@@ -56,12 +70,14 @@ constexpr const char* Help =
     "                  corner after its 40th move loses (default on)\n"
     "  --games N       games in the match (1..10000; default 100)\n"
     "  --seed S        chooses the openings (default 1)\n"
-    "  --time MS       the master's time for a move in milliseconds (10..60000;\n"
-    "                  default 1000)\n"
-    "  --depth D       the master searches exactly D plies (1..30), without a clock\n"
+    "  --time MS       the time for a move in milliseconds of the master, previous\n"
+    "                  and baseline (10..60000; default 1000)\n"
+    "  --depth D       those search exactly D plies (1..30), without a clock\n"
     "  --judged first|second\n"
     "                  the side whose moves the end test follows in a match: the\n"
     "                  side that moves first (default) or the other one\n"
+    "  --anchor NAME   the player rated 0 in a ladder (default beginner when it\n"
+    "                  played, else the first player named)\n"
     "  --records DIR   write each game of the match as a game record into DIR\n"
     "                  (created when missing): DIR/game-001.vantrel, ...\n"
     "\n"
@@ -202,11 +218,11 @@ int LevelTurn(const std::vector<std::string>& args, std::ostream& out, std::ostr
 }
 
 int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 3) return Fail(err, std::string("match needs two LEVELs (") + Usage + ")");
+  if (args.size() < 3) return Fail(err, std::string("match needs two PLAYERs (") + Usage + ")");
   TMatchOptions options;
   for (int k = 0; k < 2; ++k)
-    if (!ParseLevel(args[1 + k], options.Levels[k]))
-      return Fail(err, "LEVEL must be beginner, advanced, professional or master");
+    if (!ParsePlayer(args[1 + k], options.Players[k]))
+      return Fail(err, "PLAYER must be beginner, advanced, professional, master, previous or baseline");
   Options o;
   std::string error;
   if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--judged", "--time", "--depth", "--records"}, o, error))
@@ -223,23 +239,27 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     if (!records.Prepare(recordError)) return Fail(err, recordError);
     options.OnGame = [&](const TMatchGame& game) { return records.Write(game, recordError); };
   }
-  out << "match " << LevelName(options.Levels[0]) << " against " << LevelName(options.Levels[1]) << ", "
+  out << "match " << PlayerName(options.Players[0]) << " against " << PlayerName(options.Players[1]) << ", "
       << options.Games << " games, seed " << options.Seed << ", rule " << (options.Rule ? "on" : "off")
       << ", judged " << (o.judgeFirst ? "first" : "second");
-  if (options.Master.FixedDepth > 0) out << ", master depth " << options.Master.FixedDepth;
-  else out << ", master time " << options.Master.TimeMs << " ms";
+  if (options.Master.FixedDepth > 0) out << ", depth " << options.Master.FixedDepth;
+  else out << ", time " << options.Master.TimeMs << " ms";
   out << "\n";
   const TMatchResult r = PlayMatch(options, out);
   if (!recordError.empty()) return Fail(err, recordError);
   out << std::fixed << std::setprecision(3);
   for (int k = 0; k < 2; ++k) {
     const TPlayerResult& p = r.Players[k];
-    out << (k == 0 ? "first  " : "second ") << LevelName(options.Levels[k]) << ": wins " << p.Wins
+    out << (k == 0 ? "first  " : "second ") << PlayerName(options.Players[k]) << ": wins " << p.Wins
         << " (by the rule " << p.WinsByRule << "), moves " << p.Moves << ", mean move "
         << (p.Moves ? p.TotalMs / p.Moves / 1000.0 : 0.0) << " s, max move " << p.MaxMs / 1000.0 << " s\n";
   }
   out << std::setprecision(1) << "games " << r.Games << ", draws " << r.Draws << ", unfinished " << r.Unfinished
       << ", plies mean " << (r.Games ? double(r.Plies) / r.Games : 0.0) << " max " << r.MaxPlies << "\n";
+  // For `ladder`: the first player's wins, the draws (an unfinished game is
+  // no win for either), the second player's wins.
+  out << "score " << PlayerName(options.Players[0]) << ' ' << PlayerName(options.Players[1]) << ' '
+      << r.Players[0].Wins << ' ' << r.Draws + r.Unfinished << ' ' << r.Players[1].Wins << "\n";
   return 0;
 }
 
@@ -286,7 +306,11 @@ constexpr BenchCase BenchCases[] = {
 // depths and without the clock: its total of nodes is its signature.
 constexpr int MasterBenchDepth = 6;
 
-int MasterBench(std::ostream& out, std::ostream& err) {
+// The master's signature, and that of the previous master beside it: the
+// copy kept as a sparring partner must go on searching as it always did.
+int TimedBench(const char* name, TMasterReply (*choose)(const TMasterPosition&, const TMasterLimits&,
+                                                        const std::atomic<bool>*),
+               std::ostream& out, std::ostream& err) {
   std::uint64_t total = 0;
   const auto start = std::chrono::steady_clock::now();
   for (const auto& c : BenchCases) {
@@ -295,14 +319,19 @@ int MasterBench(std::ostream& out, std::ostream& err) {
     if (!ParsePosition(c.position, board, error)) return Fail(err, "bench position: " + error);
     TMasterLimits limits;
     limits.FixedDepth = MasterBenchDepth;
-    const TMasterReply reply = ChooseMasterMove(PositionFromBoard(board, -1, 2, 2, true, 1), limits);
+    const TMasterReply reply = choose(PositionFromBoard(board, -1, 2, 2, true, 1), limits, nullptr);
     total += reply.Nodes;
-    out << "master depth " << MasterBenchDepth << " " << c.position << " nodes " << reply.Nodes << "\n";
+    out << name << " depth " << MasterBenchDepth << " " << c.position << " nodes " << reply.Nodes << "\n";
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
   const auto us = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
-  out << "master total nodes " << total << " time " << us / 1000.0 << " ms\n";
+  out << name << " total nodes " << total << " time " << us / 1000.0 << " ms\n";
   return 0;
+}
+
+int MasterBench(std::ostream& out, std::ostream& err) {
+  if (const int status = TimedBench("master", ChooseMasterMove, out, err)) return status;
+  return TimedBench("previous", ChoosePreviousMasterMove, out, err);
 }
 
 int Bench(std::ostream& out, std::ostream& err) {
@@ -340,5 +369,6 @@ int RunEngineCommand(const std::vector<std::string>& args, std::ostream& out, st
     return MasterBench(out, err);
   if (args[0] == "match") return Match(args, out, err);
   if (args[0] == "replay") return Replay(args, out, err);
+  if (args[0] == "ladder") return LadderCommand(args, out, err);
   return Fail(err, "unknown command '" + args[0] + "' (" + Usage + ")");
 }

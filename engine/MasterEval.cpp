@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "WallIn.h"
+
 namespace master {
 
 namespace {
@@ -28,8 +30,9 @@ constexpr int StuckPenalty = 15;      // a piece outside the target with no move
 
 // Cost of each piece still at home, by the moves its side has made. With the
 // rule the cost climbs steeply from the 16th move, so the last piece is out
-// with moves to spare before the other side's arrivals can wall it in; without it a piece at home still blocks the other
-// side's corner, and a game that cannot end is no win either.
+// with moves to spare before the other side's arrivals can wall it in;
+// without it a piece at home still blocks the other side's corner, and a
+// game that cannot end is no win either.
 int HomeCost(int moves, bool rule) {
   if (rule) {
     int cost = moves > 6 ? 50 * (moves - 6) : 0;
@@ -39,10 +42,52 @@ int HomeCost(int moves, bool rule) {
   return moves > 20 ? 20 * (moves - 20) : 0;
 }
 
-// A piece at home that no single move takes out of the corner can be walled
-// in for good by the other side's arrivals: with the rule, that is a lost
-// game in the making, and walling in the other side's last piece a won one.
+// Without the rule: a piece at home that no single move takes out of the
+// corner, which the searching side alone weighs (ProgressBias).
 int WalledInCost(int moves) { return moves >= 12 ? 1000 + 150 * (moves - 12) : 0; }
+
+// A piece that cannot get out before its side's 40th move is a lost game in
+// the making: worth far more than any race, though less than a loss the
+// search can see, which is certain.
+constexpr int WalledIn = 200'000;
+
+// With the rule: each piece at home costs by the moves made, more for every
+// move it still needs to get out, so that a piece on its way out is better
+// than one that waits; and a piece the other side has walled in, or that
+// cannot get out in the moves left, costs the game.
+int HomeRuleCost(const Position& p, int side) {
+  const Bits home = HomeOf(side);
+  const Bits atHome = p.pieces[side] & home;
+  if (!atHome) return 0;
+  const int moves = p.moves[side];
+  const int urgency = HomeCost(moves, true);
+  // Too early for any of it to cost: the other side is far from home.
+  if (urgency == 0) return 0;
+  const int left = HomeCornerMoveLimit - moves;
+  const Bits occupied = p.Occupied();
+  // The other side's pieces in their target stay there: the wall that lasts.
+  const Bits settled = p.pieces[side ^ 1] & home;
+  int cost = 0;
+  for (Bits b = atHome; b;) {
+    const int sq = PopLowest(b);
+    // With none of them there yet every piece gets out: no need to look.
+    const int lasting = settled ? MovesOut(sq, home, settled) : 1;
+    if (lasting > left) {
+      cost += WalledIn;
+      continue;
+    }
+    int now = MovesOut(sq, home, occupied);
+    // Blocked for the moment by its own pieces or passing ones: they move
+    // on, but not at once.
+    if (now == NoWayOut) now = lasting + 2;
+    if (now > left) {
+      cost += WalledIn / 2;
+      continue;
+    }
+    cost += urgency * (2 + now) / 3 + (moves >= 12 ? 40 * now * (moves - 11) : 0);
+  }
+  return cost;
+}
 
 }  // namespace
 
@@ -73,11 +118,8 @@ int SideScore(const Position& p, int side) {
     }
   }
   score += JumpBonus * jumps - StragglerPenalty * lag / 12 - StuckPenalty * stuck;
-  const Bits atHome = own & HomeOf(side);
-  score -= CountBits(atHome) * HomeCost(p.moves[side], p.rule);
-  if (p.rule && atHome && p.moves[side] >= 12)
-    for (Bits b = atHome; b;)
-      if ((Targets(PopLowest(b), occupied) & ~HomeOf(side)) == 0) score -= WalledInCost(p.moves[side]);
+  if (p.rule) score -= HomeRuleCost(p, side);
+  else score -= CountBits(own & HomeOf(side)) * HomeCost(p.moves[side], false);
   return score;
 }
 

@@ -7,9 +7,26 @@ namespace master {
 namespace {
 
 constexpr int Infinity = Win + 1;
-constexpr int TableBits = 18;           // 4 MiB of entries
+constexpr int TableBits = 20;           // 16 MiB of entries
 constexpr std::uint64_t RaceSalt = 0x5241434553414C54ULL;  // race values differ from game values
 constexpr int PollInterval = 1024;      // nodes between looks at the clock and the stop flag
+
+// Shares of the budget, in per cent: where a search normally stops starting
+// iterations, where it stops while unsure or steady, and where it stops in
+// the middle of one.
+constexpr int SoftShare = 65;
+constexpr int UnsureShare = 85;
+constexpr int SteadyShare = 35;
+constexpr int SteadyIterations = 4;  // the same best move this many times: steady
+constexpr int UnsureDrop = 30;       // a score falling by this much: unsure
+constexpr int HardShare = 92;
+
+// Passing to prove a cut-off: from this depth, and not for a side with
+// pieces at home this late, nor one with fewer pieces than this outside its
+// target.
+constexpr int NullMinimumDepth = 3;
+constexpr int NullRuleMoves = 24;
+constexpr int NullMinimumOutside = 3;
 
 // Wins are stored as distances from the node, so a value read back at
 // another ply still says how far the win is from the root.
@@ -88,7 +105,16 @@ static Move PickNext(Move* moves, int* keys, int from, int count) {
   return moves[from];
 }
 
-int Search::Negamax(int depth, int ply, int alpha, int beta) {
+// Passing proves a cut-off only where a move is worth something: a side that
+// must get its last pieces out of home before the rule judges it, or that
+// has almost nothing left to move, may have no move that beats waiting.
+bool Search::PassIsSafe() const {
+  const int side = pos_.side;
+  if (pos_.rule && (pos_.pieces[side] & HomeOf(side)) && pos_.moves[side] >= NullRuleMoves) return false;
+  return CountBits(pos_.pieces[side] & ~TargetOf(side)) >= NullMinimumOutside;
+}
+
+int Search::Negamax(int depth, int ply, int alpha, int beta, bool mayPass) {
   if (++nodes_ % PollInterval == 0) Poll();
   if (stopped_) return 0;
   const int previous = pos_.side ^ 1;
@@ -111,6 +137,18 @@ int Search::Negamax(int depth, int ply, int alpha, int beta) {
           (e->bound == Bound::Upper && s <= alpha))
         return s;
     }
+  }
+
+  // In a race a move is almost always worth more than none: when even
+  // passing holds the score above beta, a shallower search says so cheaply.
+  if (mayPass && depth >= NullMinimumDepth && beta < WinBound && beta > -WinBound && PassIsSafe() &&
+      Evaluate(pos_) + (pos_.side == rootSide_ ? 1 : -1) * ProgressBias(pos_, rootSide_) >= beta) {
+    pos_.Pass();
+    const int reduction = depth >= 6 ? 3 : 2;
+    const int s = -Negamax(depth - 1 - reduction, ply + 1, -beta, -beta + 1, false);
+    pos_.Pass();
+    if (stopped_) return 0;
+    if (s >= beta && s < WinBound) return s;
   }
 
   Move* moves = moves_[ply];
@@ -136,8 +174,9 @@ int Search::Negamax(int depth, int ply, int alpha, int beta) {
     if (i == 0) {
       s = -Negamax(depth - 1, ply + 1, -beta, -alpha);
     } else {
-      // Late moves that gain nothing are searched one ply shallower first.
-      const int reduction = (depth >= 3 && i >= 4 && quiet) ? 1 : 0;
+      // Late moves that gain nothing are searched shallower first, the
+      // latest of them two plies shallower.
+      const int reduction = (depth >= 3 && i >= 4 && quiet) ? (depth >= 5 && i >= 12 ? 2 : 1) : 0;
       s = -Negamax(depth - 1 - reduction, ply + 1, -alpha - 1, -alpha);
       if (s > alpha && reduction) s = -Negamax(depth - 1, ply + 1, -alpha - 1, -alpha);
       if (s > alpha && s < beta) s = -Negamax(depth - 1, ply + 1, -beta, -alpha);
@@ -269,11 +308,14 @@ int Search::RootIteration(int depth, bool race) {
 TMasterReply Search::Run() {
   start_ = Clock::now();
   const int budget = std::max(limits_.TimeMs, 1);
-  // A new iteration starts only when it is likely to finish within the soft
-  // budget, judged by how long the last one took; the hard deadline, which
-  // stops a search in the middle, leaves room for a loaded machine.
-  const auto softBudget = std::chrono::milliseconds(budget * 35 / 100);
-  hardDeadline_ = start_ + std::chrono::milliseconds(budget * 45 / 100);
+  // The time policy. A new iteration starts only when it is likely to end
+  // within the soft limit, judged by how long the last one took; the limit
+  // grows while the search is unsure (its best move changed, or its score
+  // fell) and shrinks while it keeps saying the same. The hard deadline
+  // stops an iteration in the middle and leaves room for the answer to reach
+  // the window within the budget on a loaded machine.
+  const auto budgetTime = std::chrono::milliseconds(budget);
+  hardDeadline_ = start_ + budgetTime * HardShare / 100;
 
   TMasterReply reply;
   rootCount_ = GenerateMoves(pos_, rootMoves_);
@@ -316,6 +358,8 @@ TMasterReply Search::Run() {
   });
 
   const bool race = Separated(pos_);
+  Move lastBest = 0;
+  int lastScore = 0, steady = 0;
   const int maxDepth = limits_.FixedDepth > 0 ? std::min(limits_.FixedDepth, MaxPly - 2) : MaxPly - 2;
   auto lastIteration = Clock::duration::zero();
   for (int depth = 1; depth <= maxDepth; ++depth) {
@@ -366,10 +410,17 @@ TMasterReply Search::Run() {
     if (limits_.FixedDepth <= 0) {
       const auto now = Clock::now();
       const auto took = now - iterationStart;
+      const Move best = rootMoves_[0];
+      if (depth > 1 && best == lastBest && reply.Score >= lastScore - UnsureDrop) ++steady;
+      else steady = 0;
+      const bool unsure = depth > 1 && (best != lastBest || reply.Score < lastScore - UnsureDrop);
+      lastBest = best;
+      lastScore = reply.Score;
+      const int share = unsure ? UnsureShare : steady >= SteadyIterations ? SteadyShare : SoftShare;
       // Each iteration costs a few times the one before.
       const auto growth = lastIteration.count() > 0 ? std::clamp(took / std::max(lastIteration, Clock::duration(1)), std::int64_t(2), std::int64_t(8)) : std::int64_t(4);
       lastIteration = took;
-      if (now - start_ + took * growth > softBudget) break;
+      if (now - start_ + took * growth > budgetTime * share / 100) break;
     }
   }
   reply.Nodes = nodes_;

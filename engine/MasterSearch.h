@@ -22,7 +22,10 @@ class Search {
  private:
   using Clock = std::chrono::steady_clock;
 
-  int Negamax(int depth, int ply, int alpha, int beta);
+  // `mayPass`: whether the side to move may try passing to prove a cut-off
+  // (never twice in a row).
+  int Negamax(int depth, int ply, int alpha, int beta, bool mayPass = true);
+  bool PassIsSafe() const;
   int RaceNegamax(int depth, int ply);
   int RootIteration(int depth, bool race);
   int RaceOutcome(int ours);

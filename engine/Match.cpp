@@ -5,9 +5,11 @@
 #include <ostream>
 #include <random>
 
+#include "Baseline.h"
 #include "ComputerTurn.h"
 #include "Ending.h"
 #include "MasterPosition.h"
+#include "previous/PreviousMaster.h"
 
 namespace {
 
@@ -60,10 +62,13 @@ master::Move FixedLevelMove(const Position& p, std::uint16_t depth, bool& found)
   return mirrored ? master::MakeMove(Mirror(from), Mirror(to)) : master::MakeMove(from, to);
 }
 
-master::Move MasterMove(const Position& p, ShortInt judged, const TMasterLimits& limits, bool& found) {
+master::Move TimedMove(TMatchPlayer player, const Position& p, ShortInt judged, const TMasterLimits& limits,
+                       bool& found) {
   const TMasterPosition position =
       PositionFromBoard(master::BoardOf(p), SideValue(p.side), p.moves[0], p.moves[1], p.rule, judged);
-  const TMasterReply reply = ChooseMasterMove(position, limits);
+  const TMasterReply reply = player == TMatchPlayer::Previous   ? ChoosePreviousMasterMove(position, limits)
+                             : player == TMatchPlayer::Baseline ? ChooseBaselineMove(position, limits)
+                                                                : ChooseMasterMove(position, limits);
   found = reply.Found;
   return found ? master::FromTMove(reply.Move) : master::Move(0);
 }
@@ -94,11 +99,12 @@ void PlayGame(const TMatchOptions& options, Position p, const int players[2], TM
   const ShortInt judged = SideValue(options.JudgedSide == TJudgedSide::FirstMover ? 0 : 1);
   while (record.plies < options.PlyCap) {
     const int side = p.side;
-    const TLevel level = options.Levels[players[side]];
+    const TMatchPlayer who = options.Players[players[side]];
     bool found = false;
     const auto start = std::chrono::steady_clock::now();
-    const master::Move m = level == TLevel::Master ? MasterMove(p, judged, options.Master, found)
-                                                   : FixedLevelMove(p, LevelDepth(level), found);
+    const master::Move m = IsTimedPlayer(who)
+                               ? TimedMove(who, p, judged, options.Master, found)
+                               : FixedLevelMove(p, LevelDepth(TLevel(static_cast<std::uint8_t>(who))), found);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     TPlayerResult& player = result.Players[players[side]];
     ++player.Moves;
@@ -150,7 +156,7 @@ TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log) {
     result.Plies += record.plies;
     result.MaxPlies = std::max(result.MaxPlies, record.plies);
     // W is the side that moves first, B the other.
-    const char* name[2] = {LevelName(options.Levels[players[0]]), LevelName(options.Levels[players[1]])};
+    const char* name[2] = {PlayerName(options.Players[players[0]]), PlayerName(options.Players[players[1]])};
     log << "game " << game + 1 << " opening " << game / 2 + 1 << ", " << name[0] << " W against " << name[1]
         << " B: ";
     switch (record.outcome) {
@@ -181,8 +187,8 @@ TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log) {
     if (options.OnGame) {
       TMatchGame played;
       played.Number = game + 1;
-      played.Levels[0] = options.Levels[players[0]];
-      played.Levels[1] = options.Levels[players[1]];
+      played.Players[0] = options.Players[players[0]];
+      played.Players[1] = options.Players[players[1]];
       played.Moves = std::move(record.moves);
       played.Outcome = record.outcome;
       played.ByRule = record.byRule;

@@ -1,6 +1,7 @@
 #pragma once
-// Whole games between two levels, headless: the three fixed-depth levels
-// play through the computer's own turn, the master through its own engine.
+// Whole games between two players, headless: the three fixed-depth levels
+// play through the computer's own turn, the master and the sparring
+// partners through their own engines.
 // Used by `vantrel-engine match`.
 #include <cstdint>
 #include <functional>
@@ -8,8 +9,8 @@
 #include <vector>
 
 #include "Board.h"
-#include "Level.h"
 #include "Master.h"
+#include "MatchPlayer.h"
 
 // The side whose moves the end test follows (Ending.h).
 enum class TJudgedSide : std::uint8_t { FirstMover, SecondMover };
@@ -20,8 +21,8 @@ enum class TMatchOutcome : std::uint8_t { Unfinished, Draw, FirstMoverWins, Seco
 // engine knows no records: it hands out the moves, and the caller writes them.
 struct TMatchGame {
   int Number = 0;  // 1 for the match's first game
-  // The levels that played it: [0] the side that moved first (White), [1] the other.
-  TLevel Levels[2] = {TLevel::Master, TLevel::Master};
+  // Who played it: [0] the side that moved first (White), [1] the other.
+  TMatchPlayer Players[2] = {TMatchPlayer::Master, TMatchPlayer::Master};
   // Every ply from the starting position, the opening's included, in the view
   // of the side that moved first (its pieces are 1 on a board). All zeros: a
   // side that could not move passed.
@@ -32,11 +33,11 @@ struct TMatchGame {
 };
 
 struct TMatchOptions {
-  TLevel Levels[2] = {TLevel::Master, TLevel::Professional};
+  TMatchPlayer Players[2] = {TMatchPlayer::Master, TMatchPlayer::Professional};
   int Games = 100;  // each opening is played twice, with the colours swapped
   std::uint64_t Seed = 1;
   bool Rule = true;
-  TMasterLimits Master{};  // the master's time or fixed depth
+  TMasterLimits Master{};  // the time or fixed depth of every timed player (IsTimedPlayer)
   int PlyCap = 300;
   int OpeningPlies = 4;    // random forward plies from the start, chosen by the seed
   // A filled target ends a game only after a move of the judged side. By

@@ -130,8 +130,8 @@ TGame GameOfMatch(const TMatchGame& played, TJudgedSide judged, bool rule, const
   game.StartNetworkGame(localWhite ? TGame::TRole::Server : TGame::TRole::Client);
   game.OtherTags = {{"Event", "Vantrel engine match"},
                     {"Date", date},
-                    {"White", LevelName(played.Levels[0])},
-                    {"Black", LevelName(played.Levels[1])},
+                    {"White", PlayerName(played.Players[0])},
+                    {"Black", PlayerName(played.Players[1])},
                     {"Round", std::to_string(played.Number)}};
   for (std::size_t ply = 0; ply < played.Moves.size(); ++ply) {
     const TMove& move = played.Moves[ply];

@@ -22,7 +22,7 @@ std::string ResultText(TMatchOutcome outcome);
 // A match game as the game keeps it: a network game seen by the judged side,
 // whose moves the end test follows in the match as in the game, so that the
 // game judges the end as the match did. Tags: Event, Date, White and Black
-// (the level names), Round (the game's number). Throws ERecordError when a
+// (the players' names), Round (the game's number). Throws ERecordError when a
 // move of the match cannot be played in the game, which only a faulty engine
 // gives.
 TGame GameOfMatch(const TMatchGame& played, TJudgedSide judged, bool rule, const std::string& date);

@@ -45,9 +45,11 @@ TEST(EngineCommand, BenchTotalsAreTheSearchSignatures) {
   const CommandRun run = Engine({"bench"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\ntotal entries 187666 time "), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\nmaster total nodes 278376 time "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nmaster total nodes 200278 time "), std::string::npos) << run.out;
+  // The previous master is kept as it was: its signature is the old master's.
+  EXPECT_NE(run.out.find("\nprevious total nodes 278376 time "), std::string::npos) << run.out;
 
-  // The master's part alone is the same part.
+  // The masters' part alone is the same part.
   const CommandRun master = Engine({"bench", "--level", "master"});
   EXPECT_EQ(master.status, 0);
   const auto upToTheTime = [](const std::string& text) {
@@ -161,7 +163,7 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
   const CommandRun run = Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged first, master depth 1\n", 0),
+  EXPECT_EQ(run.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged first, depth 1\n", 0),
             0u)
       << run.out;
   EXPECT_NE(run.out.find("\ngame 1 opening 1, master W against beginner B: "), std::string::npos) << run.out;
@@ -178,7 +180,7 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
   const CommandRun second =
       Engine({"match", "master", "beginner", "--games", "2", "--depth", "1", "--seed", "3", "--judged", "second"});
   EXPECT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(second.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged second, master depth 1\n",
+  EXPECT_EQ(second.out.rfind("match master against beginner, 2 games, seed 3, rule on, judged second, depth 1\n",
                              0),
             0u)
       << second.out;
@@ -339,7 +341,7 @@ TEST_F(EngineRecords, ReplayRefusesWhatIsNotAPlayableRecordFile) {
 
 struct MatchCase {
   const char* name;
-  TLevel levels[2];
+  TMatchPlayer players[2];
   TJudgedSide judged;
   bool rule;
   int plyCap;
@@ -349,16 +351,17 @@ struct MatchCase {
 // position and the result the match itself reached.
 TEST_F(EngineRecords, MatchRecordsReplayToTheMatchesOwnGames) {
   const MatchCase cases[] = {
-      {"master first, judged first", {TLevel::Master, TLevel::Beginner}, TJudgedSide::FirstMover, true, 300},
-      {"judged second: the client's view", {TLevel::Master, TLevel::Beginner}, TJudgedSide::SecondMover, true, 300},
-      {"fixed levels, rule off", {TLevel::Beginner, TLevel::Advanced}, TJudgedSide::FirstMover, false, 300},
-      {"stopped by the ply cap", {TLevel::Master, TLevel::Master}, TJudgedSide::SecondMover, true, 30},
+      {"master first, judged first", {TMatchPlayer::Master, TMatchPlayer::Beginner}, TJudgedSide::FirstMover, true, 300},
+      {"judged second: the client's view", {TMatchPlayer::Master, TMatchPlayer::Beginner}, TJudgedSide::SecondMover, true, 300},
+      {"fixed levels, rule off", {TMatchPlayer::Beginner, TMatchPlayer::Advanced}, TJudgedSide::FirstMover, false, 300},
+      {"stopped by the ply cap", {TMatchPlayer::Master, TMatchPlayer::Master}, TJudgedSide::SecondMover, true, 30},
+      {"the sparring partners", {TMatchPlayer::Previous, TMatchPlayer::Baseline}, TJudgedSide::FirstMover, true, 300},
   };
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(c.name);
     TMatchOptions options;
-    options.Levels[0] = c.levels[0];
-    options.Levels[1] = c.levels[1];
+    options.Players[0] = c.players[0];
+    options.Players[1] = c.players[1];
     options.Games = 2;
     options.Seed = 5;
     options.Rule = c.rule;
@@ -392,7 +395,7 @@ TEST_F(EngineRecords, MatchRecordsReplayToTheMatchesOwnGames) {
       }
     }
     // Each opening is played with both colours.
-    EXPECT_EQ(games[0].Levels[0], games[1].Levels[1]);
+    EXPECT_EQ(games[0].Players[0], games[1].Players[1]);
   }
 }
 

@@ -1,0 +1,119 @@
+#include "PreviousEval.h"
+
+#include <algorithm>
+
+namespace master::previous {
+
+namespace {
+
+// Inside the target a piece is done, but the far squares are best filled
+// first: a piece parked at the mouth of the corner makes the others walk round it.
+// Counted in steps from the target square nearest the middle of the board.
+inline constexpr auto DepthInTarget = [] {
+  constexpr int mouthColumn = 9 - HomeCornerColumns, mouthRow = 9 - HomeCornerRows;
+  std::array<std::array<int, 64>, 2> depth{};
+  for (int i = 0; i < 64; ++i)
+    if (TargetOf(0) & Bit(i)) {
+      depth[0][i] = (ColumnOf(i) - mouthColumn) + (RowOf(i) - mouthRow);
+      depth[1][Mirror(i)] = depth[0][i];
+    }
+  return depth;
+}();
+
+constexpr int DeepBonus = 4;          // per step of depth inside the target
+constexpr int JumpBonus = 12;         // per step a jump chain from here would gain
+constexpr int StragglerPenalty = 25;  // per step a piece lags beyond the pack's slack
+constexpr int StragglerSlack = 4;     // steps behind the mean a piece may lag for free
+constexpr int StuckPenalty = 15;      // a piece outside the target with no move forward
+
+// Cost of each piece still at home, by the moves its side has made. With the
+// rule the cost climbs steeply from the 16th move, so the last piece is out
+// with moves to spare before the other side's arrivals can wall it in; without it a piece at home still blocks the other
+// side's corner, and a game that cannot end is no win either.
+int HomeCost(int moves, bool rule) {
+  if (rule) {
+    int cost = moves > 6 ? 50 * (moves - 6) : 0;
+    if (moves >= 16) cost += 250 * (moves - 15);
+    return cost;
+  }
+  return moves > 20 ? 20 * (moves - 20) : 0;
+}
+
+// A piece at home that no single move takes out of the corner can be walled
+// in for good by the other side's arrivals: with the rule, that is a lost
+// game in the making, and walling in the other side's last piece a won one.
+int WalledInCost(int moves) { return moves >= 12 ? 1000 + 150 * (moves - 12) : 0; }
+
+}  // namespace
+
+int SideScore(const Position& p, int side) {
+  const Bits own = p.pieces[side];
+  const Bits occupied = p.Occupied();
+  const auto& steps = StepsToTarget[side];
+  const auto& deep = DepthInTarget[side];
+  int sum = 0, deepSum = 0;
+  for (Bits b = own; b;) {
+    const int sq = PopLowest(b);
+    sum += steps[sq];
+    deepSum += deep[sq];
+  }
+  int score = -StepValue * sum + DeepBonus * deepSum;
+  int lag = 0, jumps = 0, stuck = 0;
+  for (Bits b = own & ~TargetOf(side); b;) {
+    const int sq = PopLowest(b);
+    // Scaled by 12 to stay in integers: 12 * steps - sum is 12 times the lag behind the mean.
+    lag += std::max(0, 12 * steps[sq] - sum - 12 * StragglerSlack);
+    int best = 0;
+    for (Bits t = JumpReach(sq, occupied); t;) best = std::max(best, steps[sq] - steps[PopLowest(t)]);
+    jumps += best;
+    if (best == 0) {
+      bool forward = false;
+      for (Bits t = Neighbours(Bit(sq)) & ~occupied; t && !forward;) forward = steps[PopLowest(t)] < steps[sq];
+      stuck += !forward;
+    }
+  }
+  score += JumpBonus * jumps - StragglerPenalty * lag / 12 - StuckPenalty * stuck;
+  const Bits atHome = own & HomeOf(side);
+  score -= CountBits(atHome) * HomeCost(p.moves[side], p.rule);
+  if (p.rule && atHome && p.moves[side] >= 12)
+    for (Bits b = atHome; b;)
+      if ((Targets(PopLowest(b), occupied) & ~HomeOf(side)) == 0) score -= WalledInCost(p.moves[side]);
+  return score;
+}
+
+int BestGain(const Position& p) {
+  const auto& steps = StepsToTarget[p.side];
+  const Bits occupied = p.Occupied();
+  int best = -64;
+  for (Bits b = p.pieces[p.side]; b;) {
+    const int from = PopLowest(b);
+    for (Bits t = Targets(from, occupied); t;) best = std::max(best, steps[from] - steps[PopLowest(t)]);
+  }
+  return best;
+}
+
+int ProgressBias(const Position& p, int side) {
+  int sum = 0;
+  for (Bits b = p.pieces[side]; b;) sum += StepsToTarget[side][PopLowest(b)];
+  int bias = -OwnProgressWeight * sum;
+  // Without the rule nothing ends the game for a piece left at home, so the
+  // searching side alone takes the rule's urgency on itself: it must finish,
+  // and walling in the other side's pieces would only make a game that never ends.
+  const Bits atHome = p.pieces[side] & HomeOf(side);
+  if (!p.rule && atHome) {
+    bias -= CountBits(atHome) * HomeCost(p.moves[side], true) / 2;
+    if (p.moves[side] >= 12)
+      for (Bits b = atHome; b;)
+        if ((Targets(PopLowest(b), p.Occupied()) & ~HomeOf(side)) == 0) bias -= WalledInCost(p.moves[side]);
+  }
+  return bias;
+}
+
+int Evaluate(const Position& p) {
+  // The side to move is about to make its best move: count most of it, so
+  // that odd and even depths agree and a waiting chain is not overlooked.
+  const int tempo = std::max(0, BestGain(p)) * StepValue * 3 / 4;
+  return SideScore(p, p.side) - SideScore(p, p.side ^ 1) + tempo;
+}
+
+}  // namespace master::previous
