@@ -9,6 +9,7 @@
 #include <iomanip>
 
 #include "Board.h"
+#include "CommandFailure.h"
 #include "ComputerTurn.h"
 #include "Master.h"
 #include "Match.h"
@@ -89,14 +90,6 @@ constexpr const char* Help =
     "its own, and draws when both have. In a turn the judged side is the player\n"
     "(W). With the rule on, a side that breaks the home-corner rule loses at once.\n"
     "Bad input prints one line on stderr and exits with status 2.\n";
-
-int Fail(std::ostream& err, std::string message) {
-  // One line whatever a file name or a record's text held.
-  for (char& ch : message)
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
-  err << "vantrel-engine: " << message << "\n";
-  return 2;
-}
 
 bool ParseDepth(const std::string& text, std::uint16_t& depth) {
   if (text.size() != 1 || text[0] < '1' || text[0] > '5') return false;

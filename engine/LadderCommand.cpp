@@ -8,17 +8,10 @@
 #include <ostream>
 #include <system_error>
 
+#include "CommandFailure.h"
 #include "Ladder.h"
 
 namespace {
-
-int Fail(std::ostream& err, std::string message) {
-  // One line whatever a file name or a score line held.
-  for (char& ch : message)
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
-  err << "vantrel-engine: " << message << "\n";
-  return 2;
-}
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 

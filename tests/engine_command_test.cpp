@@ -223,6 +223,11 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
       {"match", "master", "beginner", "--judged", "both"},
       {"match", "master", "beginner", "--judged", "first", "--judged", "second"},
       {"turn", "--level", "master", AfterOpening, "--judged", "first"},
+      {"turn", "--level", "previous", AfterOpening},
+      {"match", "master", "Previous"},
+      {"match", "baseline", "base"},
+      {"ladder"},
+      {"ladder", "--anchor"},
       {"bench", "--level"},
       {"bench", "--level", "beginner"},
       {"bench", "--level", "master", "now"},
@@ -397,6 +402,27 @@ TEST_F(EngineRecords, MatchRecordsReplayToTheMatchesOwnGames) {
     // Each opening is played with both colours.
     EXPECT_EQ(games[0].Players[0], games[1].Players[1]);
   }
+}
+
+// A match's output is what the ladder reads: its last line scores the match,
+// and the ladder rates the two players from it.
+TEST_F(EngineRecords, LadderRatesWhatAMatchPrinted) {
+  const CommandRun match =
+      Engine({"match", "baseline", "previous", "--games", "2", "--depth", "1", "--seed", "4"});
+  ASSERT_EQ(match.status, 0) << match.err;
+  const std::size_t last = match.out.rfind("\nscore baseline previous ");
+  ASSERT_NE(last, std::string::npos) << match.out;
+  std::istringstream score(match.out.substr(last + std::string("\nscore baseline previous ").size()));
+  int wins = -1, draws = -1, losses = -1;
+  score >> wins >> draws >> losses;
+  EXPECT_EQ(wins + draws + losses, 2) << match.out;
+  EXPECT_EQ(match.out.back(), '\n');
+
+  const CommandRun ladder = Engine({"ladder", Write("match.txt", match.out), "--anchor", "previous"});
+  ASSERT_EQ(ladder.status, 0) << ladder.err;
+  EXPECT_EQ(ladder.out.rfind("| Player | Elo |", 0), 0u) << ladder.out;
+  EXPECT_NE(ladder.out.find("\n| baseline | "), std::string::npos) << ladder.out;
+  EXPECT_NE(ladder.out.find("\n| previous | 0 | "), std::string::npos) << ladder.out;
 }
 
 TEST_F(EngineRecords, MatchWritesEachGameAsARecordFile) {
