@@ -15,6 +15,7 @@
 #include "Position.h"
 #include "RecordCommands.h"
 #include "RecordText.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -251,31 +252,8 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
   }
 }
 
-// A folder of its own for each test, removed after it.
-class EngineRecords : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vantrel-engine-" + std::to_string(::getpid()) + "-" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::string path = PathOf(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::filesystem::path folder_;
-};
+// Engine commands given files of their own.
+class EngineRecords : public ScratchFolderTest {};
 
 // Every stderr line of a refused command: status 2, nothing on stdout, one
 // line that starts with the command's name.

@@ -15,6 +15,7 @@
 #include "Ladder.h"
 #include "LadderCommand.h"
 #include "ScoreLines.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -312,24 +313,9 @@ struct CommandRun {
   std::string out, err;
 };
 
-// A folder of its own for each test, removed after it.
-class LadderCommandTest : public ::testing::Test {
+// The command on files of its own.
+class LadderCommandTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vantrel-ladder-" + std::to_string(::getpid()) + "-" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::string path = PathOf(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
   static CommandRun Ladder(std::vector<std::string> args) {
     args.insert(args.begin(), "ladder");
     std::ostringstream out, err;
@@ -342,8 +328,6 @@ class LadderCommandTest : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(LadderCommandTest, PrintsAMarkdownTableBestFirst) {
