@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
+#include <string>
 
 #include <iomanip>
 
@@ -299,27 +301,55 @@ constexpr BenchCase BenchCases[] = {
 // depths and without the clock: its total of nodes is its signature.
 constexpr int MasterBenchDepth = 6;
 
-// The master's signature, and that of the previous master beside it: the
-// copy kept as a sparring partner must go on searching as it always did.
-int TimedBench(const char* name, TMasterReply (*choose)(const TMasterPosition&, const TMasterLimits&,
-                                                        const std::atomic<bool>*),
-               std::ostream& out, std::ostream& err) {
+// Early positions cost nothing for pieces at home, so the signature would
+// never see the part of the evaluation that keeps the home-corner rule. These
+// two come from the 17th and 21st moves of a match game, with pieces of both
+// sides still at home and waiting pieces round them, and are searched with
+// those move counts.
+struct LateBenchCase {
+  const char* position;
+  int moves;
+};
+
+constexpr LateBenchCase LateBenchCases[] = {
+    {"...WW....W.BW......W.BWB..WBBBWBW.W.B.B...B..W......BW.......B..", 16},
+    {"....W....W.BWB......BW.B..WBBBWBW..WWB.W..B..W......BW......B...", 20},
+};
+
+using TimedChooser = TMasterReply (*)(const TMasterPosition&, const TMasterLimits&, const std::atomic<bool>*);
+
+// One total of nodes over positions searched with the given move counts.
+template <typename Case>
+int TimedTotal(const std::string& name, TimedChooser choose, const Case* cases, std::size_t count,
+               int (*movesOf)(const Case&), std::ostream& out, std::ostream& err) {
   std::uint64_t total = 0;
   const auto start = std::chrono::steady_clock::now();
-  for (const auto& c : BenchCases) {
+  for (std::size_t k = 0; k < count; ++k) {
     std::string error;
     TBoard board;
-    if (!ParsePosition(c.position, board, error)) return Fail(err, "bench position: " + error);
+    if (!ParsePosition(cases[k].position, board, error)) return Fail(err, "bench position: " + error);
     TMasterLimits limits;
     limits.FixedDepth = MasterBenchDepth;
-    const TMasterReply reply = choose(PositionFromBoard(board, -1, 2, 2, true, 1), limits, nullptr);
+    const int moves = movesOf(cases[k]);
+    const TMasterReply reply = choose(PositionFromBoard(board, -1, moves, moves, true, 1), limits, nullptr);
     total += reply.Nodes;
-    out << name << " depth " << MasterBenchDepth << " " << c.position << " nodes " << reply.Nodes << "\n";
+    out << name << " depth " << MasterBenchDepth << " " << cases[k].position << " moves " << moves << " nodes "
+        << reply.Nodes << "\n";
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
   const auto us = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
   out << name << " total nodes " << total << " time " << us / 1000.0 << " ms\n";
   return 0;
+}
+
+// The master's signatures, and those of the previous master beside them: the
+// copy kept as a sparring partner must go on searching as it always did.
+int TimedBench(const std::string& name, TimedChooser choose, std::ostream& out, std::ostream& err) {
+  if (const int status = TimedTotal<BenchCase>(name, choose, BenchCases, std::size(BenchCases),
+                                               [](const BenchCase&) { return 2; }, out, err))
+    return status;
+  return TimedTotal<LateBenchCase>(name + " late", choose, LateBenchCases, std::size(LateBenchCases),
+                                   [](const LateBenchCase& c) { return c.moves; }, out, err);
 }
 
 int MasterBench(std::ostream& out, std::ostream& err) {

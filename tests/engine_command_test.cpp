@@ -47,16 +47,23 @@ TEST(EngineCommand, BenchTotalsAreTheSearchSignatures) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\ntotal entries 187666 time "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\nmaster total nodes 200278 time "), std::string::npos) << run.out;
+  // Late positions, where pieces at home cost and the rule is near.
+  EXPECT_NE(run.out.find("\nmaster late total nodes 50301 time "), std::string::npos) << run.out;
   // The previous master is kept as it was: its signature is the old master's.
   EXPECT_NE(run.out.find("\nprevious total nodes 278376 time "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nprevious late total nodes 193704 time "), std::string::npos) << run.out;
 
   // The masters' part alone is the same part.
   const CommandRun master = Engine({"bench", "--level", "master"});
   EXPECT_EQ(master.status, 0);
-  const auto upToTheTime = [](const std::string& text) {
-    return text.substr(0, text.find(" time ", text.find("master total nodes ")));
+  // Everything the masters print but the times, which vary from run to run.
+  const auto withoutTimes = [](const std::string& text) {
+    std::istringstream lines(text.substr(text.find("master depth ")));
+    std::string kept, line;
+    while (std::getline(lines, line)) kept += line.substr(0, line.find(" time ")) + "\n";
+    return kept;
   };
-  EXPECT_EQ(upToTheTime(master.out), upToTheTime(run.out.substr(run.out.find("master depth "))));
+  EXPECT_EQ(withoutTimes(master.out), withoutTimes(run.out));
 }
 
 TEST(EngineCommand, HelpAndVersionGoToStdoutWithStatusZero) {
