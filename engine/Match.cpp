@@ -104,7 +104,7 @@ void PlayGame(const TMatchOptions& options, Position p, const int players[2], TM
     const auto start = std::chrono::steady_clock::now();
     const master::Move m = IsTimedPlayer(who)
                                ? TimedMove(who, p, judged, options.Master, found)
-                               : FixedLevelMove(p, LevelDepth(TLevel(static_cast<std::uint8_t>(who))), found);
+                               : FixedLevelMove(p, LevelDepth(LevelOf(who)), found);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     TPlayerResult& player = result.Players[players[side]];
     ++player.Moves;

@@ -8,7 +8,7 @@ const char* PlayerName(TMatchPlayer player) {
   switch (player) {
     case TMatchPlayer::Previous: return SparringNames[0];
     case TMatchPlayer::Baseline: return SparringNames[1];
-    default: return LevelName(TLevel(static_cast<std::uint8_t>(player)));
+    default: return LevelName(LevelOf(player));
   }
 }
 
