@@ -29,14 +29,14 @@ constexpr int StragglerSlack = 4;     // steps behind the mean a piece may lag f
 constexpr int StuckPenalty = 15;      // a piece outside the target with no move forward
 
 // Cost of each piece still at home, by the moves its side has made. With the
-// rule the cost climbs steeply from the 12th move, so the last piece is out
+// rule the cost climbs steeply from the 16th move, so the last piece is out
 // with moves to spare before the other side's arrivals can wall it in;
 // without it a piece at home still blocks the other side's corner, and a
 // game that cannot end is no win either.
 int HomeCost(int moves, bool rule) {
   if (rule) {
     int cost = moves > 6 ? 50 * (moves - 6) : 0;
-    if (moves >= 12) cost += 250 * (moves - 11);
+    if (moves >= 16) cost += 250 * (moves - 15);
     return cost;
   }
   return moves > 20 ? 20 * (moves - 20) : 0;
@@ -50,21 +50,6 @@ int WalledInCost(int moves) { return moves >= 12 ? 1000 + 150 * (moves - 12) : 0
 // the making: worth far more than any race, though less than a loss the
 // search can see, which is certain.
 constexpr int WalledIn = 200'000;
-constexpr int RingedCost = 300;   // per move made, for a piece the other side's waiting pieces ring in
-constexpr int BlockedCost = 100;  // per move made, for a piece at home with no way out for now
-
-// The other side's pieces within two squares of this side's home. They are
-// waiting for room in their target, which this side's last pieces hold; as
-// long as they have a spare move elsewhere they need never step aside, so a
-// piece they ring in is nearly as lost as one walled in by settled pieces.
-inline constexpr std::array<Bits, 2> Surroundings = [] {
-  std::array<Bits, 2> near{};
-  for (int side = 0; side < 2; ++side) {
-    const Bits ring = Neighbours(Homes[side]) | Homes[side];
-    near[side] = (Neighbours(ring) | ring) & ~Homes[side];
-  }
-  return near;
-}();
 
 // With the rule: each piece at home costs by the moves made, more for every
 // move it still needs to get out, so that a piece on its way out is better
@@ -82,7 +67,6 @@ int HomeRuleCost(const Position& p, int side) {
   const Bits occupied = p.Occupied();
   // The other side's pieces in their target stay there: the wall that lasts.
   const Bits settled = p.pieces[side ^ 1] & home;
-  const Bits waiting = settled | (p.pieces[side ^ 1] & Surroundings[side]);
   int cost = 0;
   for (Bits b = atHome; b;) {
     const int sq = PopLowest(b);
@@ -94,18 +78,13 @@ int HomeRuleCost(const Position& p, int side) {
     }
     int now = MovesOut(sq, home, occupied);
     // Blocked for the moment by its own pieces or passing ones: they move
-    // on, but not at once, and a passing piece of the other side may keep
-    // stepping back into the way (a wall that moves): the longer the game,
-    // the dearer.
-    const bool blocked = now == NoWayOut;
-    if (blocked) now = lasting + 2;
+    // on, but not at once.
+    if (now == NoWayOut) now = lasting + 2;
     if (now > left) {
       cost += WalledIn / 2;
       continue;
     }
     cost += urgency * (2 + now) / 3 + (moves >= 12 ? 40 * now * (moves - 11) : 0);
-    if (blocked) cost += urgency + BlockedCost * std::max(0, moves - 10);
-    if (moves >= 12 && MovesOut(sq, home, waiting) == NoWayOut) cost += 2 * urgency + RingedCost * (moves - 10);
   }
   return cost;
 }

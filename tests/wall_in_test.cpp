@@ -99,35 +99,6 @@ TEST(WallIn, MasterWallsInALingeringOpponent) {
   }
 }
 
-// Side 1's last piece at home, on (4, 3), is boxed in: settled pieces of
-// side -1 below and beside it, and side -1's pieces waiting outside at
-// (4, 4), (5, 3) and (4, 5). Its one way out is the jump over (5, 3) to
-// (6, 3). With side -1's spare piece on (6, 4) that square is open; on (6, 3)
-// the ring is closed, and the waiting pieces need never move while the spare
-// one has moves elsewhere. The master must see that as nearly lost, not as a
-// piece that waits for a moment.
-master::Position RingAroundTheLastPiece(bool closed, int moves) {
-  TBoard board;
-  ClearBoard(board);
-  Put(board, {{4, 3}, {6, 6}, {7, 6}, {8, 6}, {6, 7}, {7, 7}, {8, 7}, {6, 8}, {7, 8}, {3, 6}, {2, 7}, {1, 8}}, 1);
-  Put(board, {{2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 3}, {4, 5}}, -1);
-  Put(board, {closed ? std::pair{6, 3} : std::pair{6, 4}}, -1);
-  return master::FromMasterPosition(PositionFromBoard(board, 1, moves, moves, true, 1));
-}
-
-TEST(WallIn, ARingOfWaitingPiecesCostsMoreThanAnyRace) {
-  for (int moves : {16, 24, 32}) {
-    SCOPED_TRACE(moves);
-    const int open = master::SideScore(RingAroundTheLastPiece(false, moves), 0);
-    const int closed = master::SideScore(RingAroundTheLastPiece(true, moves), 0);
-    // A race is rarely more than a few dozen steps ahead; a ring closes the
-    // game by the rule, though beyond the search.
-    EXPECT_GT(open - closed, 60 * master::StepValue);
-    // Still less than the settled wall that no move of the other side undoes.
-    EXPECT_LT(open - closed, 1000 * master::StepValue);
-  }
-}
-
 // Every player that searches against a clock knows the rule: side 1 has
 // made 38 moves and its piece at (2, 2) needs two more to get out, so its
 // 39th move must start the way out.
