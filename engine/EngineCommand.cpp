@@ -18,6 +18,7 @@
 #include "LadderCommand.h"
 #include "Position.h"
 #include "RecordCommands.h"
+#include "Sprt.h"
 #include "previous/PreviousMaster.h"
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* Usage =
     "use: vantrel-engine turn DEPTH POSITION | vantrel-engine turn --level LEVEL POSITION [--moves N] | "
     "vantrel-engine match PLAYER PLAYER [--games N] [--seed S] [--rule on|off] [--judged first|second] "
-    "[--records DIR] | vantrel-engine replay FILE | vantrel-engine ladder FILE... [--anchor NAME] | "
+    "[--records DIR] [--sprt ELO0:ELO1] | vantrel-engine replay FILE | vantrel-engine ladder FILE... [--anchor NAME] | "
     "vantrel-engine bench "
     "[--level master]; DEPTH 1..5; LEVEL beginner, advanced, professional or master; PLAYER a LEVEL, "
     "previous or baseline; POSITION 64 "
@@ -35,7 +36,7 @@ constexpr const char* Help =
     "Usage: vantrel-engine turn DEPTH POSITION\n"
     "       vantrel-engine turn --level LEVEL POSITION [--moves N] [--rule on|off] [--time MS | --depth D]\n"
     "       vantrel-engine match PLAYER PLAYER [--games N] [--seed S] [--rule on|off] [--judged first|second]\n"
-    "                                          [--time MS | --depth D] [--records DIR]\n"
+    "                                          [--time MS | --depth D] [--records DIR] [--sprt ELO0:ELO1]\n"
     "       vantrel-engine replay FILE\n"
     "       vantrel-engine ladder FILE... [--anchor NAME]\n"
     "       vantrel-engine bench [--level master]\n"
@@ -83,6 +84,11 @@ constexpr const char* Help =
     "                  played, else the first player named)\n"
     "  --records DIR   write each game of the match as a game record into DIR\n"
     "                  (created when missing): DIR/game-001.vantrel, ...\n"
+    "  --sprt ELO0:ELO1\n"
+    "                  a sequential probability ratio test (alpha = beta = 0.05)\n"
+    "                  after each opening's two games: stops the match once the\n"
+    "                  first player is shown ELO1 or more stronger (H1) or ELO0 or\n"
+    "                  less (H0); --games is the most it plays. Adds a line 'sprt'\n"
     "\n"
     "POSITION is 64 characters, column by column from column 1, row 1 upwards:\n"
     "W the player's piece, B the computer's, . empty; exactly 12 of each.\n"
@@ -122,16 +128,18 @@ struct Options {
   bool judgeFirst = true;
   TMasterLimits master{};
   std::string records;  // empty: none
-  bool seen[8] = {};
+  bool sprt = false;
+  TSprtSettings sprtSettings{};
+  bool seen[9] = {};
 };
 
 bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
                   const std::vector<std::string>& allowed, Options& o, std::string& error) {
-  static const char* const Names[] = {"--moves", "--games", "--seed", "--rule",
-                                      "--time",  "--depth", "--judged", "--records"};
+  static const char* const Names[] = {"--moves", "--games", "--seed",    "--rule", "--time",
+                                      "--depth", "--judged", "--records", "--sprt"};
   for (std::size_t i = first; i < args.size(); i += 2) {
     int which = -1;
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < 9; ++k)
       if (args[i] == Names[k]) which = k;
     if (which < 0 || std::find(allowed.begin(), allowed.end(), args[i]) == allowed.end()) {
       error = "unknown option '" + args[i] + "'";
@@ -179,6 +187,10 @@ bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
         if (v.empty()) return error = "--records needs a folder", false;
         o.records = v;
         break;
+      case 8:
+        if (!ParseSprtSettings(v, o.sprtSettings, error)) return false;
+        o.sprt = true;
+        break;
     }
   }
   if (o.seen[4] && o.seen[5]) return error = "--time and --depth exclude each other", false;
@@ -220,7 +232,8 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       return Fail(err, "PLAYER must be beginner, advanced, professional, master, previous or baseline");
   Options o;
   std::string error;
-  if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--judged", "--time", "--depth", "--records"}, o, error))
+  if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--judged", "--time", "--depth", "--records", "--sprt"},
+                    o, error))
     return Fail(err, error);
   options.Games = int(o.games);
   options.Seed = std::uint64_t(o.seed);
@@ -229,11 +242,19 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   options.JudgedSide = o.judgeFirst ? TJudgedSide::FirstMover : TJudgedSide::SecondMover;
   const TMatchRecords records(o.records, options.JudgedSide, options.Rule, TodayAsRecordDate());
   std::string recordError;
-  if (!o.records.empty()) {
-    // Before the first game: a folder that cannot be made costs no match.
-    if (!records.Prepare(recordError)) return Fail(err, recordError);
-    options.OnGame = [&](const TMatchGame& game) { return records.Write(game, recordError); };
-  }
+  // Before the first game: a folder that cannot be made costs no match.
+  if (!o.records.empty() && !records.Prepare(recordError)) return Fail(err, recordError);
+  TSprt sprt(o.sprtSettings);
+  double openingPoints = 0;
+  if (!o.records.empty() || o.sprt)
+    options.OnGame = [&](const TMatchGame& game) {
+      if (!o.records.empty() && !records.Write(game, recordError)) return false;
+      if (!o.sprt) return true;
+      // The test takes an opening's two games together.
+      if (game.Number % 2 == 1) return openingPoints = game.FirstNamedPoints, true;
+      sprt.AddPair(openingPoints + game.FirstNamedPoints);
+      return sprt.Verdict() == TSprtVerdict::Continue;
+    };
   out << "match " << PlayerName(options.Players[0]) << " against " << PlayerName(options.Players[1]) << ", "
       << options.Games << " games, seed " << options.Seed << ", rule " << (options.Rule ? "on" : "off")
       << ", judged " << (o.judgeFirst ? "first" : "second");
@@ -249,6 +270,11 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         << " (by the rule " << p.WinsByRule << "), moves " << p.Moves << ", mean move "
         << (p.Moves ? p.TotalMs / p.Moves / 1000.0 : 0.0) << " s, max move " << p.MaxMs / 1000.0 << " s\n";
   }
+  if (o.sprt)
+    out << std::setprecision(2) << "sprt elo0 " << int(o.sprtSettings.Elo0) << " elo1 " << int(o.sprtSettings.Elo1) << " alpha "
+        << o.sprtSettings.Alpha << " beta " << o.sprtSettings.Beta << ", pairs " << sprt.Pairs() << ", llr "
+        << sprt.Llr() << " within " << sprt.LowerBound() << " .. " << sprt.UpperBound() << ": "
+        << VerdictName(sprt.Verdict()) << "\n";
   out << std::setprecision(1) << "games " << r.Games << ", draws " << r.Draws << ", unfinished " << r.Unfinished
       << ", plies mean " << (r.Games ? double(r.Plies) / r.Games : 0.0) << " max " << r.MaxPlies << "\n";
   // For `ladder`: the first player's wins, the draws (an unfinished game is

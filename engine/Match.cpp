@@ -192,6 +192,8 @@ TMatchResult PlayMatch(const TMatchOptions& options, std::ostream& log) {
       played.Moves = std::move(record.moves);
       played.Outcome = record.outcome;
       played.ByRule = record.byRule;
+      if (record.outcome == TMatchOutcome::FirstMoverWins || record.outcome == TMatchOutcome::SecondMoverWins)
+        played.FirstNamedPoints = players[record.outcome == TMatchOutcome::FirstMoverWins ? 0 : 1] == 0 ? 1.0 : 0.0;
       played.Final = master::BoardOf(record.last);
       if (!options.OnGame(played)) break;
     }

@@ -29,6 +29,9 @@ struct TMatchGame {
   std::vector<TMove> Moves;
   TMatchOutcome Outcome = TMatchOutcome::Unfinished;
   bool ByRule = false;  // the loser broke the home-corner rule
+  // The first named player's points: 1 for a win, 0.5 for a draw or an
+  // unfinished game, 0 for a loss. Games 2k - 1 and 2k share an opening.
+  double FirstNamedPoints = 0.5;
   TBoard Final;         // the position the game ended in, in the same view
 };
 
@@ -47,7 +50,8 @@ struct TMatchOptions {
   // a last move, which draws if it fills its target too.
   TJudgedSide JudgedSide = TJudgedSide::FirstMover;
   // Called after each game, once its line is written; false stops the match
-  // there (the caller could not keep the game and says why itself).
+  // there (the caller could not keep the game and says why itself, or has
+  // seen enough games).
   std::function<bool(const TMatchGame&)> OnGame;
 };
 

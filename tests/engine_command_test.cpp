@@ -195,6 +195,27 @@ TEST(EngineCommand, MatchGamesEndWithTheRule) {
   EXPECT_NE(second.out.find(", unfinished 0, plies mean "), std::string::npos) << second.out;
 }
 
+// A match under a sequential test stops at the pair of games that decides it,
+// and only then: the master at depth 1 wins every game against the
+// professional, which shows it stronger than +100 after three openings.
+TEST(EngineCommand, MatchStopsWhenTheSequentialTestDecides) {
+  const CommandRun run =
+      Engine({"match", "master", "professional", "--games", "30", "--depth", "1", "--seed", "3", "--sprt", "0:100"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\ngame 6 opening 3, "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("\ngame 7 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nsprt elo0 0 elo1 100 alpha 0.05 beta 0.05, pairs 3, llr "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(": H1 accepted\ngames 6, "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nscore master professional 6 0 0\n"), std::string::npos) << run.out;
+
+  // Undecided by the last game: the match plays them all and says so.
+  const CommandRun short_ =
+      Engine({"match", "master", "professional", "--games", "4", "--depth", "1", "--seed", "3", "--sprt", "0:100"});
+  EXPECT_EQ(short_.status, 0) << short_.err;
+  EXPECT_NE(short_.out.find(", pairs 2, llr "), std::string::npos) << short_.out;
+  EXPECT_NE(short_.out.find(": no verdict\ngames 4, "), std::string::npos) << short_.out;
+}
+
 TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"turn", "--level"},
@@ -230,6 +251,10 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
       {"match", "master", "beginner", "--judged"},
       {"match", "master", "beginner", "--judged", "both"},
       {"match", "master", "beginner", "--judged", "first", "--judged", "second"},
+      {"match", "master", "beginner", "--sprt"},
+      {"match", "master", "beginner", "--sprt", "50:0"},
+      {"match", "master", "beginner", "--sprt", "0:50", "--sprt", "0:10"},
+      {"turn", "--level", "master", AfterOpening, "--sprt", "0:50"},
       {"turn", "--level", "master", AfterOpening, "--judged", "first"},
       {"turn", "--level", "previous", AfterOpening},
       {"match", "master", "Previous"},
