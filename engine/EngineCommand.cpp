@@ -1,11 +1,13 @@
 #include "EngineCommand.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include <iomanip>
@@ -327,39 +329,45 @@ constexpr BenchCase BenchCases[] = {
 // depths and without the clock: its total of nodes is its signature.
 constexpr int MasterBenchDepth = 6;
 
+// A position for the masters' bench and the moves each side has made in it.
+struct MasterBenchCase {
+  const char* position;
+  int moves;
+};
+
+// The fast search's positions, two moves into the game.
+constexpr auto EarlyMasterBenchCases = [] {
+  std::array<MasterBenchCase, std::size(BenchCases)> cases{};
+  for (std::size_t k = 0; k < cases.size(); ++k) cases[k] = {BenchCases[k].position, 2};
+  return cases;
+}();
+
 // Early positions cost nothing for pieces at home, so the signature would
 // never see the part of the evaluation that keeps the home-corner rule. These
 // two come from the 17th and 21st moves of a match game, with pieces of both
 // sides still at home and waiting pieces round them, and are searched with
 // those move counts.
-struct LateBenchCase {
-  const char* position;
-  int moves;
-};
-
-constexpr LateBenchCase LateBenchCases[] = {
+constexpr MasterBenchCase LateMasterBenchCases[] = {
     {"...WW....W.BW......W.BWB..WBBBWBW.W.B.B...B..W......BW.......B..", 16},
     {"....W....W.BWB......BW.B..WBBBWBW..WWB.W..B..W......BW......B...", 20},
 };
 
 using TimedChooser = TMasterReply (*)(const TMasterPosition&, const TMasterLimits&, const std::atomic<bool>*);
 
-// One total of nodes over positions searched with the given move counts.
-template <typename Case>
-int TimedTotal(const std::string& name, TimedChooser choose, const Case* cases, std::size_t count,
-               int (*movesOf)(const Case&), std::ostream& out, std::ostream& err) {
+// One total of nodes over the cases.
+int TimedTotal(const std::string& name, TimedChooser choose, std::span<const MasterBenchCase> cases,
+               std::ostream& out, std::ostream& err) {
   std::uint64_t total = 0;
   const auto start = std::chrono::steady_clock::now();
-  for (std::size_t k = 0; k < count; ++k) {
+  for (const auto& c : cases) {
     std::string error;
     TBoard board;
-    if (!ParsePosition(cases[k].position, board, error)) return Fail(err, "bench position: " + error);
+    if (!ParsePosition(c.position, board, error)) return Fail(err, "bench position: " + error);
     TMasterLimits limits;
     limits.FixedDepth = MasterBenchDepth;
-    const int moves = movesOf(cases[k]);
-    const TMasterReply reply = choose(PositionFromBoard(board, -1, moves, moves, true, 1), limits, nullptr);
+    const TMasterReply reply = choose(PositionFromBoard(board, -1, c.moves, c.moves, true, 1), limits, nullptr);
     total += reply.Nodes;
-    out << name << " depth " << MasterBenchDepth << " " << cases[k].position << " moves " << moves << " nodes "
+    out << name << " depth " << MasterBenchDepth << " " << c.position << " moves " << c.moves << " nodes "
         << reply.Nodes << "\n";
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -371,11 +379,8 @@ int TimedTotal(const std::string& name, TimedChooser choose, const Case* cases, 
 // The master's signatures, and those of the previous master beside them: the
 // copy kept as a sparring partner must go on searching as it always did.
 int TimedBench(const std::string& name, TimedChooser choose, std::ostream& out, std::ostream& err) {
-  if (const int status = TimedTotal<BenchCase>(name, choose, BenchCases, std::size(BenchCases),
-                                               [](const BenchCase&) { return 2; }, out, err))
-    return status;
-  return TimedTotal<LateBenchCase>(name + " late", choose, LateBenchCases, std::size(LateBenchCases),
-                                   [](const LateBenchCase& c) { return c.moves; }, out, err);
+  if (const int status = TimedTotal(name, choose, EarlyMasterBenchCases, out, err)) return status;
+  return TimedTotal(name + " late", choose, LateMasterBenchCases, out, err);
 }
 
 int MasterBench(std::ostream& out, std::ostream& err) {
