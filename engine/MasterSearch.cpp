@@ -465,9 +465,8 @@ TMasterReply Search::Run() {
       const auto now = Clock::now();
       const auto took = now - iterationStart;
       const Move best = rootMoves_[0];
-      if (depth > 1 && best == lastBest && reply.Score >= lastScore - UnsureDrop) ++steady;
-      else steady = 0;
       const bool unsure = depth > 1 && (best != lastBest || reply.Score < lastScore - UnsureDrop);
+      steady = depth > 1 && !unsure ? steady + 1 : 0;
       lastBest = best;
       lastScore = reply.Score;
       const int share = unsure ? UnsureShare : steady >= SteadyIterations ? SteadyShare : SoftShare;
