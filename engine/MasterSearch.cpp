@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "WallIn.h"
-
 namespace master {
 
 namespace {
@@ -22,12 +20,6 @@ constexpr int SteadyShare = 35;
 constexpr int SteadyIterations = 4;  // the same best move this many times: steady
 constexpr int UnsureDrop = 30;       // a score falling by this much: unsure
 constexpr int HardShare = 92;
-
-// With the rule, from this move on a piece at home that can leave does, before
-// anything else (LeaveHomeFirst).
-constexpr int LeaveHomeFrom = 14;
-// A piece at home that cannot get out counts as this many moves from out.
-constexpr int FarFromOut = 6;
 
 // Passing to prove a cut-off: from this depth, and not for a side with
 // pieces at home this late, nor one with fewer pieces than this outside its
@@ -313,50 +305,6 @@ int Search::RootIteration(int depth, bool race) {
   return bestIndex;
 }
 
-// The moves the side's pieces at home need to get out, added up, with the
-// board as it stands.
-static int HomeDistance(const Position& p, int side) {
-  const Bits home = HomeOf(side);
-  const Bits occupied = p.Occupied();
-  int sum = 0;
-  for (Bits b = p.pieces[side] & home; b;) sum += std::min(MovesOut(PopLowest(b), home, occupied), FarFromOut);
-  return sum;
-}
-
-// The evaluation charges a piece at home by the moves it needs to get out, but
-// only where the search ends: a piece that can leave at any time leaves at the
-// last ply of every line, and so never, while the jump chains elsewhere come
-// first. Meanwhile the other side's pieces arrive in their target, this
-// side's home, and one of them stepping to and fro beside the piece's last way
-// out can hold it in until the 40th move, long past any search. So past the
-// opening the choice is narrowed at the root: a piece at home that can leave
-// now does, the search choosing which and how; when none can, no move may
-// make the way out longer, such as one of its own pieces landing where a
-// piece at home must jump.
-void Search::LeaveHomeFirst() {
-  const int side = rootSide_;
-  const Bits home = HomeOf(side);
-  if (!pos_.rule || pos_.moves[side] < LeaveHomeFrom || !(pos_.pieces[side] & home)) return;
-  int leaving = 0;
-  for (int i = 0; i < rootCount_; ++i) {
-    const Move m = rootMoves_[i];
-    if ((home & Bit(From(m))) && !(home & Bit(To(m)))) std::swap(rootMoves_[leaving++], rootMoves_[i]);
-  }
-  if (leaving > 0) {
-    rootCount_ = leaving;
-    return;
-  }
-  const int now = HomeDistance(pos_, side);
-  int kept = 0;
-  for (int i = 0; i < rootCount_; ++i) {
-    pos_.Make(rootMoves_[i]);
-    const bool longer = HomeDistance(pos_, side) > now;
-    pos_.Unmake(rootMoves_[i]);
-    if (!longer) rootMoves_[kept++] = rootMoves_[i];
-  }
-  if (kept > 0) rootCount_ = kept;
-}
-
 TMasterReply Search::Run() {
   start_ = Clock::now();
   const int budget = std::max(limits_.TimeMs, 1);
@@ -398,9 +346,7 @@ TMasterReply Search::Run() {
       return reply;
     }
   }
-  LeaveHomeFirst();
   if (rootCount_ == 1) {
-    reply.Move = ToTMove(rootMoves_[0]);
     reply.Score = Evaluate(pos_);
     return reply;
   }

@@ -30,8 +30,6 @@ class Search {
   int RootIteration(int depth, bool race);
   int RaceOutcome(int ours);
   void Poll();
-  // Narrows the root moves so that pieces at home get out in time.
-  void LeaveHomeFirst();
   void OrderMoves(int ply, int count, Move ttMove);
   void Keep(int ply, int depth, Move m);
 
