@@ -99,6 +99,32 @@ TEST(WallIn, MasterWallsInALingeringOpponent) {
   }
 }
 
+// Side 1's piece on (4, 3) has one way out, the jump over (5, 3) to (6, 3),
+// and a piece far behind has a jump chain from (1, 5) to (7, 5). With a
+// piece of side -1 on (7, 3), one step closes that way out: the threat is
+// answered, long before the rule's 40th move. With that piece far off on
+// (8, 1) nothing threatens, and the race goes on: the master does not leave
+// home at once for nothing so early.
+TMasterPosition OneWayOutAtMove10(bool threatened) {
+  TBoard board;
+  ClearBoard(board);
+  Put(board, {{4, 3}, {1, 5}, {6, 6}, {7, 6}, {8, 6}, {6, 7}, {7, 7}, {8, 7}, {6, 8}, {7, 8}, {8, 8}, {5, 8}}, 1);
+  Put(board, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {5, 3}, {4, 4}, {2, 5}, {4, 5}, {6, 5}}, -1);
+  Put(board, {threatened ? std::pair{7, 3} : std::pair{8, 1}}, -1);
+  return PositionFromBoard(board, 1, 10, 10, true, 1);
+}
+
+TEST(WallIn, MasterAnswersAThreatToCloseItsWayOut) {
+  for (bool threatened : {true, false}) {
+    SCOPED_TRACE(threatened ? "threatened" : "free");
+    for (int depth : {3, 4, 5}) {
+      const TMasterReply reply = ChooseMasterMove(OneWayOutAtMove10(threatened), Depth(depth));
+      ASSERT_TRUE(reply.Found);
+      EXPECT_EQ(FromSquare(reply.Move), threatened ? 43 : 15) << "depth " << depth;
+    }
+  }
+}
+
 // Every player that searches against a clock knows the rule: side 1 has
 // made 38 moves and its piece at (2, 2) needs two more to get out, so its
 // 39th move must start the way out.
