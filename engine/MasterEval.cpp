@@ -46,6 +46,10 @@ int HomeCost(int moves, bool rule) {
 // corner, which the searching side alone weighs (ProgressBias).
 int WalledInCost(int moves) { return moves >= 12 ? 1000 + 150 * (moves - 12) : 0; }
 
+// From this move of the side that meets the rule first, pieces left at home
+// on both sides count against that side (ProgressBias).
+constexpr int MutualWaitFrom = 18;
+
 // A piece that cannot get out before its side's 40th move is a lost game in
 // the making: worth far more than any race, though less than a loss the
 // search can see, which is certain.
@@ -123,6 +127,13 @@ int SideScore(const Position& p, int side) {
   return score;
 }
 
+// The side whose 40th move comes first: the one that has made more moves,
+// or the side to move when both have made as many.
+int FirstToTheRule(const Position& p) {
+  if (p.moves[0] != p.moves[1]) return p.moves[0] > p.moves[1] ? 0 : 1;
+  return p.side;
+}
+
 int BestGain(const Position& p) {
   const auto& steps = StepsToTarget[p.side];
   const Bits occupied = p.Occupied();
@@ -138,10 +149,20 @@ int ProgressBias(const Position& p, int side) {
   int sum = 0;
   for (Bits b = p.pieces[side]; b;) sum += StepsToTarget[side][PopLowest(b)];
   int bias = -OwnProgressWeight * sum;
+  const Bits atHome = p.pieces[side] & HomeOf(side);
+  // Pieces at home on both sides are no even trade: the rule judges the side
+  // whose 40th move comes first, and the other wins. Scored as one side's
+  // cost less the other's such a wait looks even, and a master moving first
+  // waited with the other side until it lost. So the searching side, when it
+  // meets the rule first, bears the part of the two costs that both bear
+  // once more. Only then: the side that meets it second counting on the
+  // other's pieces at home would wait with its own until they leave.
+  if (p.rule && atHome && FirstToTheRule(p) == side && p.moves[side] >= MutualWaitFrom &&
+      (p.pieces[side ^ 1] & HomeOf(side ^ 1)))
+    bias -= std::min(HomeRuleCost(p, side), HomeRuleCost(p, side ^ 1));
   // Without the rule nothing ends the game for a piece left at home, so the
   // searching side alone takes the rule's urgency on itself: it must finish,
   // and walling in the other side's pieces would only make a game that never ends.
-  const Bits atHome = p.pieces[side] & HomeOf(side);
   if (!p.rule && atHome) {
     bias -= CountBits(atHome) * HomeCost(p.moves[side], true) / 2;
     if (p.moves[side] >= 12)

@@ -19,6 +19,10 @@ int SideScore(const Position& p, int side);
 // Score for the side to move.
 int Evaluate(const Position& p);
 
+// The side whose 40th move comes first, and so the side the home-corner rule
+// judges first.
+int FirstToTheRule(const Position& p);
+
 // The searching side's own steps once more, at a tenth of their weight: it
 // would rather get on than wait for the other side, so two masters, or a
 // master and a waiting opponent, never shuffle the same pieces for ever.

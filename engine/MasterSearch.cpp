@@ -21,6 +21,10 @@ constexpr int SteadyIterations = 4;  // the same best move this many times: stea
 constexpr int UnsureDrop = 30;       // a score falling by this much: unsure
 constexpr int HardShare = 92;
 
+// With the rule, from this move on the last piece at home leaves as soon as
+// a move takes it out (LeaveHomeFirst).
+constexpr int LeaveHomeFrom = 12;
+
 // Passing to prove a cut-off: from this depth, and not for a side with
 // pieces at home this late, nor one with fewer pieces than this outside its
 // target.
@@ -305,6 +309,28 @@ int Search::RootIteration(int depth, bool race) {
   return bestIndex;
 }
 
+// The evaluation charges a piece at home only where the search ends, so a
+// last piece that could leave at any ply leaves at the last ply of every
+// line: it waits while the jump chains elsewhere come first, until the other
+// side's pieces, arriving round the corner on their way into their target,
+// close its way out one square at a time and the rule judges at the 40th
+// move. So past the opening a last piece at home that can leave now does,
+// the search choosing how. Not while more pieces are at home: they are the
+// rungs the others jump out on, and forcing them out one by one, the easy
+// ones first, leaves the hardest for last and loses more games by the rule,
+// not fewer.
+void Search::LeaveHomeFirst() {
+  const int side = rootSide_;
+  const Bits home = HomeOf(side);
+  const Bits atHome = pos_.pieces[side] & home;
+  if (!pos_.rule || pos_.moves[side] < LeaveHomeFrom || CountBits(atHome) != 1) return;
+  int leaving = 0;
+  for (int i = 0; i < rootCount_; ++i)
+    if (!(home & Bit(To(rootMoves_[i]))) && (atHome & Bit(From(rootMoves_[i]))))
+      std::swap(rootMoves_[leaving++], rootMoves_[i]);
+  if (leaving > 0) rootCount_ = leaving;
+}
+
 TMasterReply Search::Run() {
   start_ = Clock::now();
   const int budget = std::max(limits_.TimeMs, 1);
@@ -346,7 +372,9 @@ TMasterReply Search::Run() {
       return reply;
     }
   }
+  LeaveHomeFirst();
   if (rootCount_ == 1) {
+    reply.Move = ToTMove(rootMoves_[0]);
     reply.Score = Evaluate(pos_);
     return reply;
   }

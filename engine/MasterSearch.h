@@ -30,6 +30,7 @@ class Search {
   int RootIteration(int depth, bool race);
   int RaceOutcome(int ours);
   void Poll();
+  void LeaveHomeFirst();
   void OrderMoves(int ply, int count, Move ttMove);
   void Keep(int ply, int depth, Move m);
 

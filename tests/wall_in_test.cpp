@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
 #include "Baseline.h"
 #include "Master.h"
 #include "MasterEval.h"
+#include "MasterPosition.h"
 #include "WallIn.h"
 #include "previous/PreviousMaster.h"
 #include "support/BoardSetup.h"
@@ -105,23 +107,73 @@ TEST(WallIn, MasterWallsInALingeringOpponent) {
 // answered, long before the rule's 40th move. With that piece far off on
 // (8, 1) nothing threatens, and the race goes on: the master does not leave
 // home at once for nothing so early.
-TMasterPosition OneWayOutAtMove10(bool threatened) {
+TMasterPosition OneWayOut(bool threatened, int moves) {
   TBoard board;
   ClearBoard(board);
   Put(board, {{4, 3}, {1, 5}, {6, 6}, {7, 6}, {8, 6}, {6, 7}, {7, 7}, {8, 7}, {6, 8}, {7, 8}, {8, 8}, {5, 8}}, 1);
   Put(board, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {5, 3}, {4, 4}, {2, 5}, {4, 5}, {6, 5}}, -1);
   Put(board, {threatened ? std::pair{7, 3} : std::pair{8, 1}}, -1);
-  return PositionFromBoard(board, 1, 10, 10, true, 1);
+  return PositionFromBoard(board, 1, moves, moves, true, 1);
 }
 
 TEST(WallIn, MasterAnswersAThreatToCloseItsWayOut) {
   for (bool threatened : {true, false}) {
     SCOPED_TRACE(threatened ? "threatened" : "free");
     for (int depth : {3, 4, 5}) {
-      const TMasterReply reply = ChooseMasterMove(OneWayOutAtMove10(threatened), Depth(depth));
+      const TMasterReply reply = ChooseMasterMove(OneWayOut(threatened, 10), Depth(depth));
       ASSERT_TRUE(reply.Found);
       EXPECT_EQ(FromSquare(reply.Move), threatened ? 43 : 15) << "depth " << depth;
     }
+  }
+}
+
+// Two moves later nothing threatens yet, but a last piece at home that
+// waits for the chain to come first waits for ever: every line of the search
+// lets it leave at its last ply. Past the opening it leaves now, whatever the
+// depth and with the clock too, and by its only way out.
+TEST(WallIn, LastPieceAtHomeLeavesOnceItCan) {
+  for (int depth : {1, 3, 5}) {
+    const TMasterReply reply = ChooseMasterMove(OneWayOut(false, 12), Depth(depth));
+    ASSERT_TRUE(reply.Found);
+    EXPECT_EQ(FromSquare(reply.Move), 43) << "depth " << depth;
+    EXPECT_EQ(ToSquare(reply.Move), 63) << "depth " << depth;
+  }
+  TMasterLimits clock;
+  clock.TimeMs = 200;
+  EXPECT_EQ(FromSquare(ChooseMasterMove(OneWayOut(false, 12), clock).Move), 43);
+}
+
+// Each side's last piece at home is walled in for good by the other side's
+// pieces settled round it, the position the same from both sides. The score
+// calls it even, but it is no even trade: the side whose 40th move comes
+// first loses by the rule, and the other wins. So a searching side that
+// meets the rule first bears it on top, and one that meets it second does
+// not count on it.
+TEST(WallIn, BothWalledInCostsTheSideJudgedFirst) {
+  TBoard board;
+  ClearBoard(board);
+  Put(board, {{1, 1}, {8, 7}, {7, 8}, {8, 6}, {6, 8}, {7, 7}, {6, 7}, {7, 6}, {5, 8}, {8, 5}, {6, 6}, {5, 7}}, 1);
+  Put(board, {{8, 8}, {1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 2}, {3, 2}, {2, 3}, {4, 1}, {1, 4}, {3, 3}, {4, 2}}, -1);
+  constexpr int ThousandSteps = 1000 * master::StepValue;
+  const struct {
+    const char* what;
+    ShortInt toMove;
+    int moves1, movesMinus1;
+    int first;  // the position's side (0 for side 1) that meets the rule first
+  } cases[] = {
+      {"both have made 30 moves, side 1 to move", 1, 30, 30, 0},
+      {"both have made 30 moves, side -1 to move", -1, 30, 30, 1},
+      {"side -1 has made one move more", 1, 30, 31, 1},
+      {"side 1 has made one move more", -1, 31, 30, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const master::Position p =
+        master::FromMasterPosition(PositionFromBoard(board, c.toMove, c.moves1, c.movesMinus1, true, 1));
+    EXPECT_EQ(master::FirstToTheRule(p), c.first);
+    EXPECT_LT(master::ProgressBias(p, c.first), -ThousandSteps);
+    EXPECT_GT(master::ProgressBias(p, c.first ^ 1), -ThousandSteps);
+    EXPECT_LT(std::abs(master::SideScore(p, 0) - master::SideScore(p, 1)), ThousandSteps) << "even by the score";
   }
 }
 
