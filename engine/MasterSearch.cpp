@@ -373,8 +373,8 @@ TMasterReply Search::Run() {
     }
   }
   LeaveHomeFirst();
+  reply.Move = ToTMove(rootMoves_[0]);
   if (rootCount_ == 1) {
-    reply.Move = ToTMove(rootMoves_[0]);
     reply.Score = Evaluate(pos_);
     return reply;
   }
