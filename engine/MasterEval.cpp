@@ -93,9 +93,14 @@ int HomeRuleCost(const Position& p, int side) {
   return cost;
 }
 
-}  // namespace
+// What one side's pieces at home cost it, with the rule or without.
+int HomeCostOf(const Position& p, int side) {
+  if (p.rule) return HomeRuleCost(p, side);
+  return CountBits(p.pieces[side] & HomeOf(side)) * HomeCost(p.moves[side], false);
+}
 
-int SideScore(const Position& p, int side) {
+// A side's score but for what its pieces at home cost.
+int RaceScore(const Position& p, int side) {
   const Bits own = p.pieces[side];
   const Bits occupied = p.Occupied();
   const auto& steps = StepsToTarget[side];
@@ -121,11 +126,12 @@ int SideScore(const Position& p, int side) {
       stuck += !forward;
     }
   }
-  score += JumpBonus * jumps - StragglerPenalty * lag / 12 - StuckPenalty * stuck;
-  if (p.rule) score -= HomeRuleCost(p, side);
-  else score -= CountBits(own & HomeOf(side)) * HomeCost(p.moves[side], false);
-  return score;
+  return score + JumpBonus * jumps - StragglerPenalty * lag / 12 - StuckPenalty * stuck;
 }
+
+}  // namespace
+
+int SideScore(const Position& p, int side) { return RaceScore(p, side) - HomeCostOf(p, side); }
 
 // The side whose 40th move comes first: the one that has made more moves,
 // or the side to move when both have made as many.
@@ -145,24 +151,17 @@ int BestGain(const Position& p) {
   return best;
 }
 
-int ProgressBias(const Position& p, int side) {
+namespace {
+
+// The searching side's bias but for a wait on both sides.
+int OwnBias(const Position& p, int side) {
   int sum = 0;
   for (Bits b = p.pieces[side]; b;) sum += StepsToTarget[side][PopLowest(b)];
   int bias = -OwnProgressWeight * sum;
-  const Bits atHome = p.pieces[side] & HomeOf(side);
-  // Pieces at home on both sides are no even trade: the rule judges the side
-  // whose 40th move comes first, and the other wins. Scored as one side's
-  // cost less the other's such a wait looks even, and a master moving first
-  // waited with the other side until it lost. So the searching side, when it
-  // meets the rule first, bears the part of the two costs that both bear
-  // once more. Only then: the side that meets it second counting on the
-  // other's pieces at home would wait with its own until they leave.
-  if (p.rule && atHome && FirstToTheRule(p) == side && p.moves[side] >= MutualWaitFrom &&
-      (p.pieces[side ^ 1] & HomeOf(side ^ 1)))
-    bias -= std::min(HomeRuleCost(p, side), HomeRuleCost(p, side ^ 1));
   // Without the rule nothing ends the game for a piece left at home, so the
   // searching side alone takes the rule's urgency on itself: it must finish,
   // and walling in the other side's pieces would only make a game that never ends.
+  const Bits atHome = p.pieces[side] & HomeOf(side);
   if (!p.rule && atHome) {
     bias -= CountBits(atHome) * HomeCost(p.moves[side], true) / 2;
     if (p.moves[side] >= 12)
@@ -172,11 +171,39 @@ int ProgressBias(const Position& p, int side) {
   return bias;
 }
 
-int Evaluate(const Position& p) {
-  // The side to move is about to make its best move: count most of it, so
-  // that odd and even depths agree and a waiting chain is not overlooked.
-  const int tempo = std::max(0, BestGain(p)) * StepValue * 3 / 4;
-  return SideScore(p, p.side) - SideScore(p, p.side ^ 1) + tempo;
+// Pieces at home on both sides are no even trade: the rule judges the side
+// whose 40th move comes first, and the other wins. Scored as one side's cost
+// less the other's such a wait looks even, and a master moving first waited
+// with the other side until it lost. So the searching side, when it meets the
+// rule first, bears the part of the two costs that both bear once more. Only
+// then: the side that meets it second counting on the other's pieces at home
+// would wait with its own until they leave.
+bool WaitsOnBothSides(const Position& p, int side) {
+  return p.rule && (p.pieces[side] & HomeOf(side)) && (p.pieces[side ^ 1] & HomeOf(side ^ 1)) &&
+         FirstToTheRule(p) == side && p.moves[side] >= MutualWaitFrom;
+}
+
+// The side to move is about to make its best move: count most of it, so
+// that odd and even depths agree and a waiting chain is not overlooked.
+int Tempo(const Position& p) { return std::max(0, BestGain(p)) * StepValue * 3 / 4; }
+
+}  // namespace
+
+int ProgressBias(const Position& p, int side) {
+  int bias = OwnBias(p, side);
+  if (WaitsOnBothSides(p, side)) bias -= std::min(HomeRuleCost(p, side), HomeRuleCost(p, side ^ 1));
+  return bias;
+}
+
+int Evaluate(const Position& p) { return SideScore(p, p.side) - SideScore(p, p.side ^ 1) + Tempo(p); }
+
+int LeafScore(const Position& p, int searcher) {
+  const int home[2] = {HomeCostOf(p, 0), HomeCostOf(p, 1)};
+  const int us = p.side, them = us ^ 1;
+  const int score = RaceScore(p, us) - home[us] - (RaceScore(p, them) - home[them]) + Tempo(p);
+  int bias = OwnBias(p, searcher);
+  if (WaitsOnBothSides(p, searcher)) bias -= std::min(home[searcher], home[searcher ^ 1]);
+  return score + (us == searcher ? bias : -bias);
 }
 
 }  // namespace master

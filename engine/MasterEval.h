@@ -29,6 +29,11 @@ int FirstToTheRule(const Position& p);
 inline constexpr int OwnProgressWeight = 10;
 int ProgressBias(const Position& p, int side);
 
+// Where a line of the search ends: Evaluate for the side to move, and the
+// searching side's ProgressBias for it or against it, with the costs of the
+// pieces at home reckoned once for both.
+int LeafScore(const Position& p, int searcher);
+
 // Steps gained by the best single move of the side to move (negative when
 // every move goes back).
 int BestGain(const Position& p);

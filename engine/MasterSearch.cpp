@@ -130,7 +130,7 @@ int Search::Negamax(int depth, int ply, int alpha, int beta, bool mayPass) {
   }
   if (BrokeRule(pos_, previous)) return Win - ply;
   if (depth <= 0 || ply >= MaxPly - 1)
-    return Evaluate(pos_) + (pos_.side == rootSide_ ? 1 : -1) * ProgressBias(pos_, rootSide_);
+    return LeafScore(pos_, rootSide_);
 
   Move ttMove = 0;
   if (const TableEntry* e = table_.Probe(pos_.key)) {
@@ -146,7 +146,7 @@ int Search::Negamax(int depth, int ply, int alpha, int beta, bool mayPass) {
   // In a race a move is almost always worth more than none: when even
   // passing holds the score above beta, a shallower search says so cheaply.
   if (mayPass && depth >= NullMinimumDepth && beta < WinBound && beta > -WinBound && PassIsSafe() &&
-      Evaluate(pos_) + (pos_.side == rootSide_ ? 1 : -1) * ProgressBias(pos_, rootSide_) >= beta) {
+      LeafScore(pos_, rootSide_) >= beta) {
     pos_.Pass();
     const int reduction = depth >= 6 ? 3 : 2;
     const int s = -Negamax(depth - 1 - reduction, ply + 1, -beta, -beta + 1, false);
