@@ -46,6 +46,16 @@ int HomeCost(int moves, bool rule) {
 // corner, which the searching side alone weighs (ProgressBias).
 int WalledInCost(int moves) { return moves >= 12 ? 1000 + 150 * (moves - 12) : 0; }
 
+// With the rule, the share of what the other side's pieces at home cost it
+// that the searching side counts (LeafScore). Counted in full, keeping one of
+// them in for another move was worth as much as getting one's own out: the
+// master spent its moves closing the other's ways out while its own last
+// piece waited at a mouth the other's pieces were filling, and lost more
+// games by the rule than it won by it. A piece walled in for good still
+// outweighs any race at this share, so the master still walls in a side
+// that lingers.
+constexpr int OtherHomeShare = 65;
+
 // From this move of the side that meets the rule first, pieces left at home
 // on both sides count against that side (ProgressBias).
 constexpr int MutualWaitFrom = 18;
@@ -198,7 +208,8 @@ int ProgressBias(const Position& p, int side) {
 int Evaluate(const Position& p) { return SideScore(p, p.side) - SideScore(p, p.side ^ 1) + Tempo(p); }
 
 int LeafScore(const Position& p, int searcher) {
-  const int home[2] = {HomeCostOf(p, 0), HomeCostOf(p, 1)};
+  int home[2] = {HomeCostOf(p, 0), HomeCostOf(p, 1)};
+  if (p.rule) home[searcher ^ 1] = home[searcher ^ 1] * OtherHomeShare / 100;
   const int us = p.side, them = us ^ 1;
   const int score = RaceScore(p, us) - home[us] - (RaceScore(p, them) - home[them]) + Tempo(p);
   int bias = OwnBias(p, searcher);

@@ -323,7 +323,7 @@ class PlainNegamax {
   int Leaf() const {
     const master::Position p = master::FromMasterPosition(game_);
     const int root = Side(rootSide_);
-    return master::Evaluate(p) + (p.side == root ? 1 : -1) * master::ProgressBias(p, root);
+    return master::LeafScore(p, root);
   }
 
   // For the side to move, `ply` plies below the root.
