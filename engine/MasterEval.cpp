@@ -197,23 +197,31 @@ bool WaitsOnBothSides(const Position& p, int side) {
 // that odd and even depths agree and a waiting chain is not overlooked.
 int Tempo(const Position& p) { return std::max(0, BestGain(p)) * StepValue * 3 / 4; }
 
-}  // namespace
+// What each side's pieces at home cost it, as the searching side counts them.
+struct HomeCosts {
+  int of[2];
+  HomeCosts(const Position& p, int searcher) : of{HomeCostOf(p, 0), HomeCostOf(p, 1)} {
+    if (p.rule) of[searcher ^ 1] = of[searcher ^ 1] * OtherHomeShare / 100;
+  }
+};
 
-int ProgressBias(const Position& p, int side) {
+int Bias(const Position& p, int side, const HomeCosts& home) {
   int bias = OwnBias(p, side);
-  if (WaitsOnBothSides(p, side)) bias -= std::min(HomeRuleCost(p, side), HomeRuleCost(p, side ^ 1));
+  if (WaitsOnBothSides(p, side)) bias -= std::min(home.of[side], home.of[side ^ 1]);
   return bias;
 }
+
+}  // namespace
+
+int ProgressBias(const Position& p, int side) { return Bias(p, side, HomeCosts(p, side)); }
 
 int Evaluate(const Position& p) { return SideScore(p, p.side) - SideScore(p, p.side ^ 1) + Tempo(p); }
 
 int LeafScore(const Position& p, int searcher) {
-  int home[2] = {HomeCostOf(p, 0), HomeCostOf(p, 1)};
-  if (p.rule) home[searcher ^ 1] = home[searcher ^ 1] * OtherHomeShare / 100;
+  const HomeCosts home(p, searcher);
   const int us = p.side, them = us ^ 1;
-  const int score = RaceScore(p, us) - home[us] - (RaceScore(p, them) - home[them]) + Tempo(p);
-  int bias = OwnBias(p, searcher);
-  if (WaitsOnBothSides(p, searcher)) bias -= std::min(home[searcher], home[searcher ^ 1]);
+  const int score = RaceScore(p, us) - home.of[us] - (RaceScore(p, them) - home.of[them]) + Tempo(p);
+  const int bias = Bias(p, searcher, home);
   return score + (us == searcher ? bias : -bias);
 }
 

@@ -29,10 +29,11 @@ int FirstToTheRule(const Position& p);
 inline constexpr int OwnProgressWeight = 10;
 int ProgressBias(const Position& p, int side);
 
-// Where a line of the search ends: Evaluate for the side to move, and the
+// Where a line of the search ends: the score for the side to move, and the
 // searching side's ProgressBias for it or against it, with the costs of the
 // pieces at home reckoned once for both. With the rule the searching side
-// counts only a share of what the other side's pieces at home cost it.
+// counts only a share of what the other side's pieces at home cost it, in
+// the score as in ProgressBias; Evaluate counts them in full.
 int LeafScore(const Position& p, int searcher);
 
 // Steps gained by the best single move of the side to move (negative when
