@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Escape.h"
+
 namespace master {
 
 namespace {
@@ -11,19 +13,27 @@ constexpr int TableBits = 20;           // 16 MiB of entries
 constexpr std::uint64_t RaceSalt = 0x5241434553414C54ULL;  // race values differ from game values
 constexpr int PollInterval = 1024;      // nodes between looks at the clock and the stop flag
 
-// Shares of the budget, in per cent: where a search normally stops starting
-// iterations, where it stops while unsure or steady, and where it stops in
-// the middle of one.
-constexpr int SoftShare = 65;
-constexpr int UnsureShare = 85;
-constexpr int SteadyShare = 35;
+// Shares of the budget, in per cent: until when a new iteration starts
+// whatever it may cost, where one that should end past it does not start,
+// normally and once the search is steady, and where a search stops in the
+// middle of an iteration.
+constexpr int StartShare = 40;
+constexpr int SoftShare = 92;
+constexpr int SteadyShare = 60;
 constexpr int SteadyIterations = 4;  // the same best move this many times: steady
-constexpr int UnsureDrop = 30;       // a score falling by this much: unsure
+constexpr int UnsureDrop = 30;       // a score falling by this much: not steady
 constexpr int HardShare = 92;
+
+// With the rule, from this move on a searching side with pieces still at
+// home is never steady: whether the last of them gets out is decided in
+// these moves, and a line that walls one in shows only a few plies deeper.
+constexpr int HomeSharpFrom = 14;
 
 // With the rule, from this move on the last piece at home leaves as soon as
 // a move takes it out (LeaveHomeFirst).
 constexpr int LeaveHomeFrom = 12;
+// The own moves a forced escape of that piece may take, this one included.
+constexpr int EscapeMoves = 3;
 
 // Passing to prove a cut-off: from this depth, and not for a side with
 // pieces at home this late, nor one with fewer pieces than this outside its
@@ -315,10 +325,12 @@ int Search::RootIteration(int depth, bool race) {
 // side's pieces, arriving round the corner on their way into their target,
 // close its way out one square at a time and the rule judges at the 40th
 // move. So past the opening a last piece at home that can leave now does,
-// the search choosing how. Not while more pieces are at home: they are the
-// rungs the others jump out on, and forcing them out one by one, the easy
-// ones first, leaves the hardest for last and loses more games by the rule,
-// not fewer.
+// the search choosing how; and one that cannot yet, but can be taken out by
+// force within a few moves, starts on that escape, which otherwise waits
+// just the same until it is closed. Not while more pieces are at home: they
+// are the rungs the others jump out on, and forcing them out one by one, the
+// easy ones first, leaves the hardest for last and loses more games by the
+// rule, not fewer.
 void Search::LeaveHomeFirst() {
   const int side = rootSide_;
   const Bits home = HomeOf(side);
@@ -328,18 +340,23 @@ void Search::LeaveHomeFirst() {
   for (int i = 0; i < rootCount_; ++i)
     if (!(home & Bit(To(rootMoves_[i]))) && (atHome & Bit(From(rootMoves_[i]))))
       std::swap(rootMoves_[leaving++], rootMoves_[i]);
+  if (leaving == 0)
+    leaving = KeepForcedEscapes(pos_, rootMoves_, rootCount_, std::min(EscapeMoves, HomeCornerMoveLimit - pos_.moves[side]));
   if (leaving > 0) rootCount_ = leaving;
 }
 
 TMasterReply Search::Run() {
   start_ = Clock::now();
   const int budget = std::max(limits_.TimeMs, 1);
-  // The time policy. A new iteration starts only when it is likely to end
-  // within the soft limit, judged by how long the last one took; the limit
-  // grows while the search is unsure (its best move changed, or its score
-  // fell) and shrinks while it keeps saying the same. The hard deadline
-  // stops an iteration in the middle and leaves room for the answer to reach
-  // the window within the budget on a loaded machine.
+  // The time policy. Until StartShare of the budget is gone a new iteration
+  // always starts: the hard deadline cuts it where it must, and a root move
+  // that beat the last best in full still counts, so even a cut iteration is
+  // worth its time. Later one starts only when it is likely to end within the
+  // soft limit, judged by how long the last one took; the limit shrinks once
+  // the search keeps saying the same (its best move unchanged and its score
+  // not falling) with no piece of its own left at home late. The hard deadline
+  // leaves room for the answer to reach the window within the budget on a
+  // loaded machine.
   const auto budgetTime = std::chrono::milliseconds(budget);
   hardDeadline_ = start_ + budgetTime * HardShare / 100;
 
@@ -388,6 +405,7 @@ TMasterReply Search::Run() {
   const bool race = Separated(pos_);
   Move lastBest = 0;
   int lastScore = 0, steady = 0;
+  const bool homeLate = pos_.rule && (pos_.pieces[rootSide_] & HomeOf(rootSide_)) && pos_.moves[rootSide_] >= HomeSharpFrom;
   const int maxDepth = limits_.FixedDepth > 0 ? std::min(limits_.FixedDepth, MaxPly - 2) : MaxPly - 2;
   auto lastIteration = Clock::duration::zero();
   for (int depth = 1; depth <= maxDepth; ++depth) {
@@ -443,11 +461,12 @@ TMasterReply Search::Run() {
       steady = depth > 1 && !unsure ? steady + 1 : 0;
       lastBest = best;
       lastScore = reply.Score;
-      const int share = unsure ? UnsureShare : steady >= SteadyIterations ? SteadyShare : SoftShare;
+      const int share = steady >= SteadyIterations && !homeLate ? SteadyShare : SoftShare;
       // Each iteration costs a few times the one before.
       const auto growth = lastIteration.count() > 0 ? std::clamp(took / std::max(lastIteration, Clock::duration(1)), std::int64_t(2), std::int64_t(8)) : std::int64_t(4);
       lastIteration = took;
-      if (now - start_ + took * growth > budgetTime * share / 100) break;
+      const auto spent = now - start_;
+      if (spent > budgetTime * StartShare / 100 && spent + took * growth > budgetTime * share / 100) break;
     }
   }
   reply.Nodes = nodes_;
