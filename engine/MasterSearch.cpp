@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Escape.h"
-
 namespace master {
 
 namespace {
@@ -32,8 +30,6 @@ constexpr int HomeSharpFrom = 14;
 // With the rule, from this move on the last piece at home leaves as soon as
 // a move takes it out (LeaveHomeFirst).
 constexpr int LeaveHomeFrom = 12;
-// The own moves a forced escape of that piece may take, this one included.
-constexpr int EscapeMoves = 3;
 
 // Passing to prove a cut-off: from this depth, and not for a side with
 // pieces at home this late, nor one with fewer pieces than this outside its
@@ -325,12 +321,10 @@ int Search::RootIteration(int depth, bool race) {
 // side's pieces, arriving round the corner on their way into their target,
 // close its way out one square at a time and the rule judges at the 40th
 // move. So past the opening a last piece at home that can leave now does,
-// the search choosing how; and one that cannot yet, but can be taken out by
-// force within a few moves, starts on that escape, which otherwise waits
-// just the same until it is closed. Not while more pieces are at home: they
-// are the rungs the others jump out on, and forcing them out one by one, the
-// easy ones first, leaves the hardest for last and loses more games by the
-// rule, not fewer.
+// the search choosing how. Not while more pieces are at home: they are the
+// rungs the others jump out on, and forcing them out one by one, the easy
+// ones first, leaves the hardest for last and loses more games by the rule,
+// not fewer.
 void Search::LeaveHomeFirst() {
   const int side = rootSide_;
   const Bits home = HomeOf(side);
@@ -340,8 +334,6 @@ void Search::LeaveHomeFirst() {
   for (int i = 0; i < rootCount_; ++i)
     if (!(home & Bit(To(rootMoves_[i]))) && (atHome & Bit(From(rootMoves_[i]))))
       std::swap(rootMoves_[leaving++], rootMoves_[i]);
-  if (leaving == 0)
-    leaving = KeepForcedEscapes(pos_, rootMoves_, rootCount_, std::min(EscapeMoves, HomeCornerMoveLimit - pos_.moves[side]));
   if (leaving > 0) rootCount_ = leaving;
 }
 
