@@ -37,8 +37,10 @@ constexpr const char* Usage =
 constexpr const char* Help =
     "Usage: vantrel-engine turn DEPTH POSITION\n"
     "       vantrel-engine turn --level LEVEL POSITION [--moves N] [--rule on|off] [--time MS | --depth D]\n"
+    "                                                  [--threads T]\n"
     "       vantrel-engine match PLAYER PLAYER [--games N] [--seed S] [--rule on|off] [--judged first|second]\n"
-    "                                          [--time MS | --depth D] [--records DIR] [--sprt ELO0:ELO1]\n"
+    "                                          [--time MS | --depth D] [--threads T] [--records DIR]\n"
+    "                                          [--sprt ELO0:ELO1]\n"
     "       vantrel-engine replay FILE\n"
     "       vantrel-engine ladder FILE... [--anchor NAME]\n"
     "       vantrel-engine bench [--level master]\n"
@@ -79,6 +81,8 @@ constexpr const char* Help =
     "  --time MS       the time for a move in milliseconds of the master, previous\n"
     "                  and baseline (10..60000; default 1000)\n"
     "  --depth D       those search exactly D plies (1..30), without a clock\n"
+    "  --threads T     the master's threads for a move with a clock (1..16;\n"
+    "                  default one per core, up to four); the others use one\n"
     "  --judged first|second\n"
     "                  the side whose moves the end test follows in a match: the\n"
     "                  side that moves first (default) or the other one\n"
@@ -132,16 +136,16 @@ struct Options {
   std::string records;  // empty: none
   bool sprt = false;
   TSprtSettings sprtSettings{};
-  bool seen[9] = {};
+  bool seen[10] = {};
 };
 
 bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
                   const std::vector<std::string>& allowed, Options& o, std::string& error) {
   static const char* const Names[] = {"--moves", "--games", "--seed",    "--rule", "--time",
-                                      "--depth", "--judged", "--records", "--sprt"};
+                                      "--depth", "--judged", "--records", "--sprt", "--threads"};
   for (std::size_t i = first; i < args.size(); i += 2) {
     int which = -1;
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < 10; ++k)
       if (args[i] == Names[k]) which = k;
     if (which < 0 || std::find(allowed.begin(), allowed.end(), args[i]) == allowed.end()) {
       error = "unknown option '" + args[i] + "'";
@@ -193,6 +197,10 @@ bool ParseOptions(const std::vector<std::string>& args, std::size_t first,
         if (!ParseSprtSettings(v, o.sprtSettings, error)) return false;
         o.sprt = true;
         break;
+      case 9:
+        if (!ParseNumber(v, 1, 16, n)) return error = "--threads must be 1..16", false;
+        o.master.Threads = int(n);
+        break;
     }
   }
   if (o.seen[4] && o.seen[5]) return error = "--time and --depth exclude each other", false;
@@ -206,7 +214,7 @@ int LevelTurn(const std::vector<std::string>& args, std::ostream& out, std::ostr
   Options o;
   std::string error;
   const std::vector<std::string> allowed =
-      level == TLevel::Master ? std::vector<std::string>{"--moves", "--rule", "--time", "--depth"}
+      level == TLevel::Master ? std::vector<std::string>{"--moves", "--rule", "--time", "--depth", "--threads"}
                               : std::vector<std::string>{"--moves", "--rule"};
   if (!ParseOptions(args, 4, allowed, o, error)) return Fail(err, error);
   TBoard board;
@@ -234,7 +242,8 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       return Fail(err, "PLAYER must be beginner, advanced, professional, master, previous or baseline");
   Options o;
   std::string error;
-  if (!ParseOptions(args, 3, {"--games", "--seed", "--rule", "--judged", "--time", "--depth", "--records", "--sprt"},
+  if (!ParseOptions(args, 3,
+                    {"--games", "--seed", "--rule", "--judged", "--time", "--depth", "--threads", "--records", "--sprt"},
                     o, error))
     return Fail(err, error);
   options.Games = int(o.games);
@@ -262,6 +271,7 @@ int Match(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       << ", judged " << (o.judgeFirst ? "first" : "second");
   if (options.Master.FixedDepth > 0) out << ", depth " << options.Master.FixedDepth;
   else out << ", time " << options.Master.TimeMs << " ms";
+  if (options.Master.Threads > 0) out << ", master threads " << options.Master.Threads;
   out << "\n";
   const TMatchResult r = PlayMatch(options, out);
   if (!recordError.empty()) return Fail(err, recordError);

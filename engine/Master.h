@@ -23,6 +23,7 @@ struct TMasterPosition {
 struct TMasterLimits {
   int TimeMs = 1000;   // the answer comes within this time
   int FixedDepth = 0;  // above 0: exactly this deep and no clock, so results repeat
+  int Threads = 0;     // searching threads for a timed search; 0: one per core, up to four
 };
 
 struct TMasterReply {

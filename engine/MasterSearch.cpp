@@ -1,13 +1,16 @@
 #include "MasterSearch.h"
 
 #include <algorithm>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace master {
 
 namespace {
 
 constexpr int Infinity = Win + 1;
-constexpr int TableBits = 20;           // 16 MiB of entries
 constexpr std::uint64_t RaceSalt = 0x5241434553414C54ULL;  // race values differ from game values
 constexpr int PollInterval = 1024;      // nodes between looks at the clock and the stop flag
 
@@ -66,11 +69,13 @@ bool Separated(const Position& p) {
   return lowest0 >= highest1 + 2;
 }
 
-Search::Search(const Position& root, const TMasterLimits& limits, const std::atomic<bool>* stop)
-    : pos_(root), limits_(limits), stop_(stop), table_(TableBits), rootSide_(root.side) {}
+Search::Search(const Position& root, const TMasterLimits& limits, const std::atomic<bool>* stop,
+               TranspositionTable& table, RootSplit* split)
+    : pos_(root), limits_(limits), stop_(stop), table_(table), split_(split), rootSide_(root.side) {}
 
 void Search::Poll() {
   if (stop_ && stop_->load(std::memory_order_relaxed)) stopped_ = true;
+  if (onFirst_ && split_->firstDone.load(std::memory_order_relaxed)) stopped_ = true;
   if (limits_.FixedDepth <= 0 && Clock::now() >= hardDeadline_) stopped_ = true;
 }
 
@@ -139,12 +144,12 @@ int Search::Negamax(int depth, int ply, int alpha, int beta, bool mayPass) {
     return LeafScore(pos_, rootSide_);
 
   Move ttMove = 0;
-  if (const TableEntry* e = table_.Probe(pos_.key)) {
-    ttMove = e->move;
-    if (e->depth >= depth) {
-      const int s = FromTable(e->score, ply);
-      if (e->bound == Bound::Exact || (e->bound == Bound::Lower && s >= beta) ||
-          (e->bound == Bound::Upper && s <= alpha))
+  if (TableEntry e; table_.Probe(pos_.key, e)) {
+    ttMove = e.move;
+    if (e.depth >= depth) {
+      const int s = FromTable(e.score, ply);
+      if (e.bound == Bound::Exact || (e.bound == Bound::Lower && s >= beta) ||
+          (e.bound == Bound::Upper && s <= alpha))
         return s;
     }
   }
@@ -226,9 +231,9 @@ int Search::RaceNegamax(int depth, int ply) {
 
   const std::uint64_t key = pos_.key ^ RaceSalt;
   Move ttMove = 0;
-  if (const TableEntry* e = table_.Probe(key)) {
-    ttMove = e->move;
-    if (e->depth >= depth) return FromTable(e->score, ply);
+  if (TableEntry e; table_.Probe(key, e)) {
+    ttMove = e.move;
+    if (e.depth >= depth) return FromTable(e.score, ply);
   }
   Move* moves = moves_[ply];
   int* keys = keys_[ply];
@@ -283,36 +288,165 @@ int Search::RaceOutcome(int ours) {
   return Win - 2 * ours;
 }
 
+// The score of root move `m` at `depth`: the first in full, a later one
+// first against `alpha` alone and in full only when it beats it, so that a
+// score not above `alpha` is only a bound.
+int Search::RootMoveScore(Move m, int depth, bool race, bool first, int alpha) {
+  pos_.Make(m);
+  int s;
+  if (race) {
+    pos_.Pass();
+    s = RaceNegamax(depth - 1, 1);
+    pos_.Pass();
+  } else if (first) {
+    s = -Negamax(depth - 1, 1, -Infinity, Infinity);
+  } else {
+    s = -Negamax(depth - 1, 1, -alpha - 1, -alpha);
+    if (s > alpha) s = -Negamax(depth - 1, 1, -Infinity, -alpha);
+  }
+  pos_.Unmake(m);
+  return s;
+}
+
 // One iteration over the root moves, best first; returns the index of the
-// best move, or -1 when it was stopped before the first move was searched.
+// best move, or -1 when it was stopped before all moves were searched. The
+// first move is searched alone: its score is the bound the others are
+// measured against. With helpers the later moves are then shared out, each
+// to the next thread free, all against the best score found so far.
 int Search::RootIteration(int depth, bool race) {
-  int alpha = -Infinity;
-  rootDone_ = 0;
-  int bestIndex = -1;
-  for (int i = 0; i < rootCount_; ++i) {
-    const Move m = rootMoves_[i];
-    pos_.Make(m);
-    int s;
-    if (race) {
-      pos_.Pass();
-      s = RaceNegamax(depth - 1, 1);
-      pos_.Pass();
-    } else if (i == 0) {
-      s = -Negamax(depth - 1, 1, -Infinity, Infinity);
-    } else {
-      s = -Negamax(depth - 1, 1, -alpha - 1, -alpha);
-      if (s > alpha) s = -Negamax(depth - 1, 1, -Infinity, -alpha);
+  std::fill(rootSearched_, rootSearched_ + rootCount_, false);
+  const bool shared = split_ && split_->helpers > 0 && rootCount_ > 1;
+  if (shared) {
+    {
+      const std::lock_guard<std::mutex> hold(split_->lock);
+      split_->depth = depth;
+      split_->race = race;
+      split_->count = rootCount_;
+      split_->moves = rootMoves_;
+      split_->scores = rootScores_;
+      split_->searched = rootSearched_;
+      split_->next = 1;
+      split_->firstDone = false;
+      split_->unfinished = false;
+      split_->busy = split_->helpers;
+      ++split_->round;
     }
-    pos_.Unmake(m);
+    split_->start.notify_all();
+  }
+  int alpha = RootMoveScore(rootMoves_[0], depth, race, true, -Infinity);
+  if (!stopped_) {
+    rootScores_[0] = alpha;
+    rootSearched_[0] = true;
+  }
+  if (shared) {
+    {
+      const std::lock_guard<std::mutex> hold(split_->lock);
+      split_->alpha = alpha;
+      split_->best = 0;
+      // Stopped on the first move: nothing is left to share.
+      if (stopped_) split_->next = rootCount_;
+      split_->firstDone = true;
+    }
+    split_->start.notify_all();
+    if (!stopped_) ShareRootMoves();
+    std::unique_lock<std::mutex> hold(split_->lock);
+    split_->finished.wait(hold, [this] { return split_->busy == 0; });
+    // A thread stopped by the clock or the flag left a move unsearched.
+    if (split_->unfinished) stopped_ = true;
+    return stopped_ ? -1 : split_->best;
+  }
+  if (stopped_) return -1;
+  int bestIndex = 0;
+  for (int i = 1; i < rootCount_; ++i) {
+    const int s = RootMoveScore(rootMoves_[i], depth, race, false, alpha);
     if (stopped_) return -1;
     rootScores_[i] = s;
-    ++rootDone_;
+    rootSearched_[i] = true;
     if (s > alpha) {
       alpha = s;
       bestIndex = i;
     }
   }
   return bestIndex;
+}
+
+// Takes the iteration's later root moves one by one until none is left.
+// Of two moves with the same score the earlier in the order stays best, as
+// on one thread.
+void Search::ShareRootMoves() {
+  RootSplit& split = *split_;
+  for (;;) {
+    const int i = split.next.fetch_add(1);
+    if (i >= split.count) return;
+    int alpha;
+    {
+      const std::lock_guard<std::mutex> hold(split.lock);
+      alpha = split.race ? -Infinity : split.alpha;
+    }
+    const int s = RootMoveScore(split.moves[i], split.depth, split.race, false, alpha);
+    const std::lock_guard<std::mutex> hold(split.lock);
+    if (stopped_) {
+      split.unfinished = true;
+      return;
+    }
+    split.scores[i] = s;
+    split.searched[i] = true;
+    if (s > split.alpha || (s == split.alpha && s > alpha && i < split.best)) {
+      split.alpha = s;
+      split.best = i;
+    }
+  }
+}
+
+// While the first move is searched the helpers search it too, half of them
+// a ply deeper, filling the table it reads; once it is done they leave that
+// and take their share of the rest.
+void Search::Serve(int helper) {
+  StartClock();
+  int round = 0;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> hold(split_->lock);
+      split_->start.wait(hold, [&] { return split_->quit || split_->round != round; });
+      if (split_->quit) return;
+      round = split_->round;
+    }
+    if (!split_->firstDone.load()) {
+      onFirst_ = true;
+      RootMoveScore(split_->moves[0], split_->depth + (helper & 1), split_->race, true, -Infinity);
+      onFirst_ = false;
+      // Called off, not stopped: a later move may still be searched in time.
+      stopped_ = false;
+      Poll();
+      std::unique_lock<std::mutex> hold(split_->lock);
+      split_->start.wait(hold, [&] { return split_->firstDone.load(); });
+    }
+    ShareRootMoves();
+    {
+      const std::lock_guard<std::mutex> hold(split_->lock);
+      --split_->busy;
+    }
+    split_->finished.notify_all();
+  }
+}
+
+// Keeps the order for the next iteration: best first, the rest by score.
+void Search::SortRoot(int bestIndex) {
+  Move order[MaxMoves];
+  int scoreOrder[MaxMoves];
+  int idx[MaxMoves];
+  for (int i = 0; i < rootCount_; ++i) idx[i] = i;
+  std::stable_sort(idx, idx + rootCount_, [&](int a, int b) {
+    if (a == bestIndex) return b != bestIndex;
+    if (b == bestIndex) return false;
+    return rootScores_[a] > rootScores_[b];
+  });
+  for (int i = 0; i < rootCount_; ++i) {
+    order[i] = rootMoves_[idx[i]];
+    scoreOrder[i] = rootScores_[idx[i]];
+  }
+  std::copy(order, order + rootCount_, rootMoves_);
+  std::copy(scoreOrder, scoreOrder + rootCount_, rootScores_);
 }
 
 // The evaluation charges a piece at home only where the search ends, so a
@@ -337,8 +471,21 @@ void Search::LeaveHomeFirst() {
   if (leaving > 0) rootCount_ = leaving;
 }
 
-TMasterReply Search::Run() {
+void Search::StartClock() {
   start_ = Clock::now();
+  hardDeadline_ = start_ + std::chrono::milliseconds(std::max(limits_.TimeMs, 1)) * HardShare / 100;
+}
+
+// Forward moves first for the first iteration.
+void Search::SortForward() {
+  const auto& steps = StepsToTarget[rootSide_];
+  std::stable_sort(rootMoves_, rootMoves_ + rootCount_, [&](Move a, Move b) {
+    return steps[From(a)] - steps[To(a)] > steps[From(b)] - steps[To(b)];
+  });
+}
+
+TMasterReply Search::Run() {
+  StartClock();
   const int budget = std::max(limits_.TimeMs, 1);
   // The time policy. Until StartShare of the budget is gone a new iteration
   // always starts: the hard deadline cuts it where it must, and a root move
@@ -350,7 +497,6 @@ TMasterReply Search::Run() {
   // leaves room for the answer to reach the window within the budget on a
   // loaded machine.
   const auto budgetTime = std::chrono::milliseconds(budget);
-  hardDeadline_ = start_ + budgetTime * HardShare / 100;
 
   TMasterReply reply;
   rootCount_ = GenerateMoves(pos_, rootMoves_);
@@ -388,11 +534,7 @@ TMasterReply Search::Run() {
     return reply;
   }
 
-  // Forward moves first for the first iteration.
-  const auto& steps = StepsToTarget[rootSide_];
-  std::stable_sort(rootMoves_, rootMoves_ + rootCount_, [&](Move a, Move b) {
-    return steps[From(a)] - steps[To(a)] > steps[From(b)] - steps[To(b)];
-  });
+  SortForward();
 
   const bool race = Separated(pos_);
   Move lastBest = 0;
@@ -408,30 +550,16 @@ TMasterReply Search::Run() {
     if (bestIndex < 0) {
       // Stopped: a move that beat the last iteration's best in full still counts.
       int better = -1;
-      for (int i = 1; i < rootDone_; ++i)
-        if (rootScores_[i] > rootScores_[0] && (better < 0 || rootScores_[i] > rootScores_[better])) better = i;
+      for (int i = 1; i < rootCount_ && rootSearched_[0]; ++i)
+        if (rootSearched_[i] && rootScores_[i] > rootScores_[0] && (better < 0 || rootScores_[i] > rootScores_[better]))
+          better = i;
       if (better > 0 && depth > 1) {
         reply.Move = ToTMove(rootMoves_[better]);
         reply.Score = rootScores_[better];
       }
       break;
     }
-    // Keep the order for the next iteration: best first, the rest by score.
-    Move order[MaxMoves];
-    int scoreOrder[MaxMoves];
-    int idx[MaxMoves];
-    for (int i = 0; i < rootCount_; ++i) idx[i] = i;
-    std::stable_sort(idx, idx + rootCount_, [&](int a, int b) {
-      if (a == bestIndex) return b != bestIndex;
-      if (b == bestIndex) return false;
-      return rootScores_[a] > rootScores_[b];
-    });
-    for (int i = 0; i < rootCount_; ++i) {
-      order[i] = rootMoves_[idx[i]];
-      scoreOrder[i] = rootScores_[idx[i]];
-    }
-    std::copy(order, order + rootCount_, rootMoves_);
-    std::copy(scoreOrder, scoreOrder + rootCount_, rootScores_);
+    SortRoot(bestIndex);
 
     reply.Move = ToTMove(rootMoves_[0]);
     reply.Score = rootScores_[0];
@@ -465,12 +593,43 @@ TMasterReply Search::Run() {
   return reply;
 }
 
+int SearchThreads(const TMasterLimits& limits) {
+  // A search to a fixed depth repeats its result only on one thread.
+  if (limits.FixedDepth > 0) return 1;
+  if (limits.Threads > 0) return limits.Threads;
+  return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+}
+
 }  // namespace master
 
 TMasterReply ChooseMasterMove(const TMasterPosition& position, const TMasterLimits& limits,
                               const std::atomic<bool>* stop) {
   const master::Position root = master::FromMasterPosition(position);
   // The search state is large (history, move lists, table): on the heap, once per call.
-  auto search = std::make_unique<master::Search>(root, limits, stop);
-  return search->Run();
+  auto table = std::make_unique<master::TranspositionTable>(master::TableBits);
+  master::RootSplit split;
+  split.helpers = master::SearchThreads(limits) - 1;
+  std::vector<std::unique_ptr<master::Search>> helpers;
+  std::vector<std::thread> running;
+  const int wanted = split.helpers;
+  for (int i = 0; i < wanted; ++i) {
+    helpers.push_back(std::make_unique<master::Search>(root, limits, stop, *table, &split));
+    try {
+      running.emplace_back([helper = helpers.back().get(), i] { helper->Serve(i + 1); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the search goes on with those it has.
+      helpers.pop_back();
+      split.helpers = i;
+      break;
+    }
+  }
+  auto search = std::make_unique<master::Search>(root, limits, stop, *table, &split);
+  TMasterReply reply = search->Run();
+  {
+    const std::lock_guard<std::mutex> hold(split.lock);
+    split.quit = true;
+  }
+  split.start.notify_all();
+  for (auto& t : running) t.join();
+  return reply;
 }

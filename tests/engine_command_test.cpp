@@ -165,6 +165,15 @@ TEST(EngineCommand, MasterTurnAtFixedDepthRepeats) {
   const CommandRun timed = Engine({"turn", "--level", "master", AfterOpening, "--time", "50"});
   EXPECT_EQ(timed.status, 0);
   EXPECT_EQ(timed.out.rfind("move ", 0), 0u) << timed.out;
+  for (const char* threads : {"1", "3"}) {
+    const CommandRun run = Engine({"turn", "--level", "master", AfterOpening, "--time", "50", "--threads", threads});
+    EXPECT_EQ(run.status, 0) << threads;
+    EXPECT_EQ(run.out.rfind("move ", 0), 0u) << run.out;
+  }
+  // A fixed depth repeats whatever the threads asked for.
+  std::vector<std::string> threaded = args;
+  threaded.insert(threaded.end(), {"--threads", "4"});
+  EXPECT_EQ(Engine(threaded).out, first.out);
 }
 
 TEST(EngineCommand, MatchGamesEndWithTheRule) {
@@ -234,6 +243,9 @@ TEST(EngineCommand, BadLevelAndMatchInputIsStatusTwo) {
       {"turn", "--level", "master", AfterOpening, "--time", "9"},
       {"turn", "--level", "master", AfterOpening, "--time", "100", "--depth", "2"},
       {"turn", "--level", "beginner", AfterOpening, "--depth", "2"},
+      {"turn", "--level", "master", AfterOpening, "--threads", "0"},
+      {"turn", "--level", "master", AfterOpening, "--threads", "17"},
+      {"turn", "--level", "advanced", AfterOpening, "--threads", "2"},
       {"turn", "--level", "master", AfterOpening, "extra"},
       {"match"},
       {"match", "master"},

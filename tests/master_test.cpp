@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr std::int32_t WinLikeScore = 999'990;
+
 using Squares = std::initializer_list<std::pair<int, int>>;
 
 // Side 1's target corner (columns 5-8 x rows 6-8) without the squares in `holes`.
@@ -467,6 +469,107 @@ TEST(Master, TimedSearchAnswersWithALegalMove) {
   EXPECT_TRUE(reply.Found);
   EXPECT_TRUE(IsLegalFor(position, reply.Move));
   EXPECT_GE(reply.Depth, 1);
+}
+
+// Several threads answer like one: a legal move within the budget, and the
+// stop flag ends the helpers with the search that answers.
+TEST(Master, SearchOnSeveralThreads) {
+  TBoard board;
+  SetupBoard(board);
+  MovePiece(board, 4, 3, 4, 4);
+  const TMasterPosition position = PositionFromBoard(board, -1, 1, 0, true, 1);
+  TMasterLimits limits;
+  limits.TimeMs = 200;
+  limits.Threads = 4;
+  const TMasterReply timed = ChooseMasterMove(position, limits);
+  EXPECT_TRUE(timed.Found);
+  EXPECT_TRUE(IsLegalFor(position, timed.Move));
+  EXPECT_GE(timed.Depth, 1);
+
+  limits.TimeMs = 600'000;
+  std::atomic<bool> stop{false};
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop = true;
+  });
+  const TMasterReply stopped = ChooseMasterMove(position, limits, &stop);
+  stopper.join();
+  EXPECT_TRUE(stopped.Found);
+  EXPECT_TRUE(IsLegalFor(position, stopped.Move));
+
+  TMasterLimits fixed = Depth(5);
+  fixed.Threads = 4;
+  EXPECT_EQ(master::SearchThreads(fixed), 1) << "a fixed depth must repeat, so it searches alone";
+  EXPECT_EQ(ChooseMasterMove(position, fixed).Nodes, ChooseMasterMove(position, Depth(5)).Nodes);
+}
+
+// The threads write the table without locks. Writers store entries whose
+// every field follows from the key into a few shared slots at once; whatever
+// a reader finds must be one whole entry, never parts of two.
+TEST(Master, TableEntriesAreNeverTorn) {
+  master::TranspositionTable table(2);
+  auto entryOf = [](std::uint64_t key) {
+    master::TableEntry e;
+    e.key = key;
+    e.score = std::int32_t(key * 7919) - 1'000'000;
+    e.move = std::uint16_t(key * 31);
+    e.depth = std::int8_t(key % 60);
+    e.bound = master::Bound(1 + key % 3);
+    return e;
+  };
+  // Eight positions over two slots, so that readers find them often.
+  auto keyOf = [](std::uint64_t i) { return ((i % 8) * 0x9E3779B97F4A7C15ULL) | 1; };
+  std::atomic<bool> done{false};
+  std::atomic<int> found{0}, torn{0};
+  std::vector<std::thread> threads;
+  for (int w = 0; w < 3; ++w)
+    threads.emplace_back([&, w] {
+      for (std::uint64_t i = std::uint64_t(w); !done; ++i) {
+        const master::TableEntry e = entryOf(keyOf(i));
+        table.Store(e.key, 60, e.score, e.bound, e.move);  // deepest: always replaces
+      }
+    });
+  for (int r = 0; r < 2; ++r)
+    threads.emplace_back([&, r] {
+      for (std::uint64_t i = std::uint64_t(r); i < 2'000'000; ++i) {
+        const std::uint64_t key = keyOf(i * 3);
+        master::TableEntry e;
+        if (!table.Probe(key, e)) continue;
+        ++found;
+        const master::TableEntry want = entryOf(key);
+        if (e.key != key || e.score != want.score || e.move != want.move || e.bound != want.bound) ++torn;
+      }
+    });
+  for (std::size_t i = 3; i < threads.size(); ++i) threads[i].join();
+  done = true;
+  for (std::size_t i = 0; i < 3; ++i) threads[i].join();
+  EXPECT_GT(found, 0);
+  EXPECT_EQ(torn, 0) << "of " << found << " entries found";
+}
+
+// What a slot keeps: every field as stored, a shallower entry of the same
+// position never over a deeper one unless exact, and the move kept when a
+// new entry has none.
+TEST(Master, TableKeepsTheDeeperEntry) {
+  master::TranspositionTable table(4);
+  const std::uint64_t key = 0xABCDEF0123456789ULL;
+  master::TableEntry e;
+  EXPECT_FALSE(table.Probe(key, e));
+  table.Store(key, 7, -WinLikeScore, master::Bound::Lower, 0x1234);
+  ASSERT_TRUE(table.Probe(key, e));
+  EXPECT_EQ(e.score, -WinLikeScore);
+  EXPECT_EQ(e.move, 0x1234);
+  EXPECT_EQ(e.depth, 7);
+  EXPECT_EQ(e.bound, master::Bound::Lower);
+  table.Store(key, 5, 10, master::Bound::Upper, 0x0042);
+  ASSERT_TRUE(table.Probe(key, e));
+  EXPECT_EQ(e.depth, 7) << "a shallower bound does not replace a deeper entry";
+  table.Store(key, 5, 10, master::Bound::Exact, 0);
+  ASSERT_TRUE(table.Probe(key, e));
+  EXPECT_EQ(e.depth, 5);
+  EXPECT_EQ(e.score, 10);
+  EXPECT_EQ(e.move, 0x1234) << "an entry without a move keeps the one it replaces";
+  EXPECT_FALSE(table.Probe(key ^ 0x10, e)) << "same slot, another position";
 }
 
 TEST(Master, StopEndsTheSearch) {

@@ -105,12 +105,12 @@ int Search::Negamax(int depth, int ply, int alpha, int beta) {
     return Evaluate(pos_) + (pos_.side == rootSide_ ? 1 : -1) * ProgressBias(pos_, rootSide_);
 
   Move ttMove = 0;
-  if (const TableEntry* e = table_.Probe(pos_.key)) {
-    ttMove = e->move;
-    if (e->depth >= depth) {
-      const int s = FromTable(e->score, ply);
-      if (e->bound == Bound::Exact || (e->bound == Bound::Lower && s >= beta) ||
-          (e->bound == Bound::Upper && s <= alpha))
+  if (TableEntry e; table_.Probe(pos_.key, e)) {
+    ttMove = e.move;
+    if (e.depth >= depth) {
+      const int s = FromTable(e.score, ply);
+      if (e.bound == Bound::Exact || (e.bound == Bound::Lower && s >= beta) ||
+          (e.bound == Bound::Upper && s <= alpha))
         return s;
     }
   }
@@ -179,9 +179,9 @@ int Search::RaceNegamax(int depth, int ply) {
 
   const std::uint64_t key = pos_.key ^ RaceSalt;
   Move ttMove = 0;
-  if (const TableEntry* e = table_.Probe(key)) {
-    ttMove = e->move;
-    if (e->depth >= depth) return FromTable(e->score, ply);
+  if (TableEntry e; table_.Probe(key, e)) {
+    ttMove = e.move;
+    if (e.depth >= depth) return FromTable(e.score, ply);
   }
   Move* moves = moves_[ply];
   int* keys = keys_[ply];
