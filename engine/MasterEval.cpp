@@ -65,16 +65,6 @@ constexpr int MutualWaitFrom = 18;
 // search can see, which is certain.
 constexpr int WalledIn = 200'000;
 
-// Every square the side could move a piece to, steps and jump chains alike.
-Bits Reach(Bits pieces, Bits occupied) {
-  Bits jumped = 0;
-  for (Bits from = pieces; from;) {
-    from = Jumps(from, occupied) & ~jumped;
-    jumped |= from;
-  }
-  return (Neighbours(pieces) & ~occupied) | jumped;
-}
-
 // With the rule: each piece at home costs by the moves made, more for every
 // move it still needs to get out, so that a piece on its way out is better
 // than one that waits; and a piece the other side has walled in, or that
@@ -104,16 +94,6 @@ int HomeRuleCost(const Position& p, int side) {
     // Blocked for the moment by its own pieces or passing ones: they move
     // on, but not at once.
     if (now == NoWayOut) now = lasting + 2;
-    // A single way out, with the other side to move and a piece of its own
-    // that can step or jump into it, is closed before it is taken. Counted as
-    // one move out, the last piece stepped from one doorway to the next while
-    // the other side shut each in turn, until the rule judged; counted as
-    // two, the search looks for a square with two ways out, which one move
-    // cannot both close.
-    if (now == 1 && p.side != side) {
-      const Bits ways = Targets(sq, occupied) & ~home;
-      if (CountBits(ways) == 1 && (ways & Reach(p.pieces[side ^ 1], occupied))) now = 2;
-    }
     if (now > left) {
       cost += WalledIn / 2;
       continue;

@@ -48,7 +48,7 @@ TEST(EngineCommand, BenchTotalsAreTheSearchSignatures) {
   EXPECT_NE(run.out.find("\ntotal entries 187666 time "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\nmaster total nodes 200278 time "), std::string::npos) << run.out;
   // Late positions, where pieces at home cost and the rule is near.
-  EXPECT_NE(run.out.find("\nmaster late total nodes 61574 time "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nmaster late total nodes 68269 time "), std::string::npos) << run.out;
   // The previous master is kept as it was: its signature is the old master's.
   EXPECT_NE(run.out.find("\nprevious total nodes 278376 time "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\nprevious late total nodes 193704 time "), std::string::npos) << run.out;

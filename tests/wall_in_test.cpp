@@ -127,43 +127,6 @@ TEST(WallIn, MasterAnswersAThreatToCloseItsWayOut) {
   }
 }
 
-// Side 1's piece on (4, 3) is one move from getting out; its other piece at
-// home, on (3, 3), has two ways out whatever happens. With side -1 to move, a single way out that one of its pieces can step into is
-// as good as closed; two ways out, or one that nothing of side -1 can reach,
-// stay open. What the piece costs side 1 is the same whoever moves but in
-// the first case, where it costs as much as a piece two moves from getting out.
-TEST(WallIn, ASingleWayOutIsClosedBeforeItIsTaken) {
-  const struct {
-    const char* what;
-    bool oneWay;  // own pieces on (4, 4) and (4, 5) leave only the step to (5, 3)
-    bool nextToIt;  // a piece of side -1 on (6, 3), one step from (5, 3)
-    bool closed;
-  } cases[] = {
-      {"one way out and a piece next to it", true, true, true},
-      {"one way out and nothing near", true, false, false},
-      {"two ways out and a piece next to one", false, true, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TBoard board;
-    ClearBoard(board);
-    Put(board, {{4, 3}, {3, 3}, {6, 6}, {7, 6}, {8, 6}, {6, 7}, {7, 7}, {8, 7}, {6, 8}, {7, 8}}, 1);
-    Put(board, c.oneWay ? std::initializer_list<std::pair<int, int>>{{4, 4}, {4, 5}} : std::initializer_list<std::pair<int, int>>{{1, 6}, {1, 7}}, 1);
-    Put(board, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {4, 1}, {4, 2}, {8, 2}}, -1);
-    Put(board, {c.nextToIt ? std::pair{6, 3} : std::pair{5, 8}}, -1);
-    int cost[2];
-    for (ShortInt toMove : {1, -1}) {
-      const master::Position p = master::FromMasterPosition(PositionFromBoard(board, toMove, 20, 20, true, 1));
-      cost[toMove == 1 ? 0 : 1] = -master::SideScore(p, 0);
-    }
-    if (c.closed) {
-      EXPECT_GT(cost[1], cost[0]) << "closed with side -1 to move";
-    } else {
-      EXPECT_EQ(cost[1], cost[0]) << "open whoever moves";
-    }
-  }
-}
-
 // Two moves later nothing threatens yet, but a last piece at home that
 // waits for the chain to come first waits for ever: every line of the search
 // lets it leave at its last ply. Past the opening it leaves now, whatever the
