@@ -471,6 +471,17 @@ void Search::LeaveHomeFirst() {
   if (leaving > 0) rootCount_ = leaving;
 }
 
+bool AnotherIteration(std::chrono::steady_clock::duration budget, std::chrono::steady_clock::duration spent,
+                      std::chrono::steady_clock::duration took, std::chrono::steady_clock::duration before, bool steady,
+                      bool homeLate) {
+  if (spent <= budget * StartShare / 100) return true;
+  // Each iteration costs a few times the one before.
+  const auto growth = before.count() > 0 ? std::clamp(took / std::max(before, decltype(before)(1)), std::int64_t(2), std::int64_t(8))
+                                         : std::int64_t(4);
+  const int share = steady && !homeLate ? SteadyShare : SoftShare;
+  return spent + took * growth <= budget * share / 100;
+}
+
 void Search::StartClock() {
   start_ = Clock::now();
   hardDeadline_ = start_ + std::chrono::milliseconds(std::max(limits_.TimeMs, 1)) * HardShare / 100;
@@ -581,12 +592,9 @@ TMasterReply Search::Run() {
       steady = depth > 1 && !unsure ? steady + 1 : 0;
       lastBest = best;
       lastScore = reply.Score;
-      const int share = steady >= SteadyIterations && !homeLate ? SteadyShare : SoftShare;
-      // Each iteration costs a few times the one before.
-      const auto growth = lastIteration.count() > 0 ? std::clamp(took / std::max(lastIteration, Clock::duration(1)), std::int64_t(2), std::int64_t(8)) : std::int64_t(4);
+      const bool again = AnotherIteration(budgetTime, now - start_, took, lastIteration, steady >= SteadyIterations, homeLate);
       lastIteration = took;
-      const auto spent = now - start_;
-      if (spent > budgetTime * StartShare / 100 && spent + took * growth > budgetTime * share / 100) break;
+      if (!again) break;
     }
   }
   reply.Nodes = nodes_;

@@ -22,6 +22,15 @@ inline constexpr int TableBits = 20;  // 16 MiB of entries
 // How many threads a timed search runs on: one per core, up to four.
 int SearchThreads(const TMasterLimits& limits);
 
+// The time policy between two iterations of a timed search: whether another
+// starts, `spent` into the `budget`, after one that took `took` where the one
+// before took `before` (zero after the first). `steady`: the best move has
+// held for a while; `homeLate`: with the rule, the searching side still has
+// pieces at home late, and is never steady.
+bool AnotherIteration(std::chrono::steady_clock::duration budget, std::chrono::steady_clock::duration spent,
+                      std::chrono::steady_clock::duration took, std::chrono::steady_clock::duration before, bool steady,
+                      bool homeLate);
+
 // What the threads of one search share while they split an iteration's
 // root moves: the moves, which is next, and the best score so far.
 struct RootSplit {

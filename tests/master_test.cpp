@@ -503,6 +503,33 @@ TEST(Master, SearchOnSeveralThreads) {
   EXPECT_EQ(ChooseMasterMove(position, fixed).Nodes, ChooseMasterMove(position, Depth(5)).Nodes);
 }
 
+// Between iterations, with a second to spend: early on another always
+// starts; later only one that should end in time, judged by the last one's
+// time and its growth; within less once the best move holds, but never for
+// a side with pieces at home late, whose next moves decide the game by the
+// rule.
+TEST(Master, TimePolicyBetweenIterations) {
+  using ms = std::chrono::milliseconds;
+  const struct {
+    const char* what;
+    int spent, took, before;
+    bool steady, homeLate, again;
+  } cases[] = {
+      {"within the first 40 %, however long the next may take", 390, 300, 40, false, false, true},
+      {"late, the next (twice the last) ends before the soft limit", 500, 200, 100, false, false, true},
+      {"late, the next (three times the last) would run past it", 500, 200, 66, false, false, false},
+      {"a first iteration's growth is taken as four", 500, 100, 0, false, false, true},
+      {"the same, a little longer", 500, 110, 0, false, false, false},
+      {"steady: the limit shrinks to 60 %", 450, 100, 50, true, false, false},
+      {"not steady: the same fits", 450, 100, 50, false, false, true},
+      {"steady with pieces at home late: the full limit", 450, 100, 50, true, true, true},
+      {"pieces at home late do not stretch the full limit", 500, 200, 66, false, true, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(master::AnotherIteration(ms(1000), ms(c.spent), ms(c.took), ms(c.before), c.steady, c.homeLate), c.again)
+        << c.what;
+}
+
 // The threads write the table without locks. Writers store entries whose
 // every field follows from the key into a few shared slots at once; whatever
 // a reader finds must be one whole entry, never parts of two.
